@@ -1,0 +1,40 @@
+// paths.h - file names and folders; "\" and "/" are both accepted as separators.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vyn {
+
+/// Turns every "\" into "/".
+std::string normalizePath(std::string_view path);
+std::string IncludeTrailingPathDelimiter(std::string_view path);
+std::string ExcludeTrailingPathDelimiter(std::string_view path);
+/// Folder part including the trailing separator ("" when there is none).
+std::string ExtractFilePath(std::string_view path);
+std::string ExtractFileName(std::string_view path);
+/// Extension with its dot, "" when there is none.
+std::string ExtractFileExt(std::string_view path);
+std::string ChangeFileExt(std::string_view path, std::string_view ext);
+
+bool FileExists(std::string_view path);
+bool DirectoryExists(std::string_view path);
+bool ForceDirectories(std::string_view path);
+bool DeleteFile(std::string_view path);
+
+/// Reads a whole file; raises EFOpenError "Cannot open file \"%s\"" when it can't.
+std::string readFileBytes(std::string_view path);
+/// Writes to a temporary file in the same folder and renames it over the target,
+/// so that the target is never left half-written. Raises EFCreateError
+/// "Cannot create file \"%s\"" on failure; the old file is then untouched.
+void writeFileAtomically(std::string_view path, std::string_view bytes);
+
+/// Files of `folder` whose names match `mask` ("*.wkdf", "?" and "*" wildcards,
+/// ignoring case), sorted by name.
+std::vector<std::string> listFiles(std::string_view folder, std::string_view mask);
+
+/// The folder of the running executable, with a trailing "/".
+std::string executableFolder();
+
+} // namespace vyn

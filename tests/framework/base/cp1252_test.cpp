@@ -1,0 +1,52 @@
+#include "framework/base/cp1252.h"
+
+#include <gtest/gtest.h>
+
+namespace vyn {
+namespace {
+
+TEST(Cp1252Test, ConvertsToUtf8) {
+    const struct {
+        unsigned char byte;
+        const char* utf8;
+    } cases[] = {
+        {'A', "A"},           {0x80, "\u20AC"}, {0x85, "\u2026"}, {0x8A, "\u0160"}, {0x92, "\u2019"},
+        {0x96, "\u2013"},     {0x99, "\u2122"}, {0x9F, "\u0178"}, {0xA0, "\u00A0"}, {0xB0, "\u00B0"},
+        {0xE9, "\u00E9"},     {0xFF, "\u00FF"}, {0x81, "\xC2\x81"}, {0x8D, "\xC2\x8D"}, {0x8F, "\xC2\x8F"},
+        {0x90, "\xC2\x90"},   {0x9D, "\xC2\x9D"},
+    };
+    for (const auto& c : cases) {
+        const std::string byte(1, static_cast<char>(c.byte));
+        EXPECT_EQ(cp1252ToUtf8(byte), c.utf8) << int(c.byte);
+        EXPECT_EQ(utf8ToCp1252(c.utf8), byte) << int(c.byte);
+    }
+    EXPECT_EQ(cp1252ToUtf8("10\xB0 C\x96\x93ok\x94"), "10\u00B0 C\u2013\u201Cok\u201D");
+}
+
+TEST(Cp1252Test, EveryByteSurvivesARoundTrip) {
+    std::string all;
+    for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+    const std::string utf8 = cp1252ToUtf8(all);
+    EXPECT_EQ(utf8ToCp1252(utf8), all);
+    EXPECT_GT(utf8.size(), all.size());
+}
+
+TEST(Cp1252Test, ReplacesOrKeepsWhatItCannotMap) {
+    const struct {
+        const char* what;
+        std::string utf8;
+        std::string bytes;
+    } cases[] = {
+        {"character outside the code page", "a\u65E5b", "a?b"},
+        {"four-byte character", "\U0001F600", "?"},
+        {"stray Latin-1 byte", "caf\xE9", "caf\xE9"},
+        {"cut-off sequence", "x\xE2\x82", "x\xE2\x82"},
+        {"overlong encoding", "\xC0\xAF", "\xC0\xAF"},
+        {"encoded surrogate", "\xED\xA0\x80", "\xED\xA0\x80"},
+        {"nul byte", std::string("a\0b", 3), std::string("a\0b", 3)},
+    };
+    for (const auto& c : cases) EXPECT_EQ(utf8ToCp1252(c.utf8), c.bytes) << c.what;
+}
+
+} // namespace
+} // namespace vyn
