@@ -3,6 +3,7 @@
 // absolute fractional part (-1.25 is 1899-12-29 06:00).
 #include "framework/base/datetime.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -61,6 +62,9 @@ struct Stamp {
 };
 
 Stamp toStamp(TDateTime t) {
+    // Garbage in a file must not become undefined behaviour in a cast.
+    if (!std::isfinite(t)) t = 0;
+    t = std::clamp(t, -1e12, 1e12);
     const double whole = std::trunc(t);
     Stamp s{static_cast<std::int64_t>(whole), std::llround(std::fabs(t - whole) * kMsPerDay)};
     if (s.ms >= kMsPerDay) {  // rounded up to the next midnight
