@@ -1,0 +1,37 @@
+# Front door: make test, make run, make cli, make bench.
+JOBS ?= $(shell nproc)
+export CCACHE_BASEDIR := $(CURDIR)
+export CCACHE_DIR ?= $(HOME)/.cache/vyn-ccache
+export CCACHE_MAXSIZE ?= 5G
+
+CMAKE_COMMON := -G Ninja -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache
+
+.PHONY: all test run cli bench bootstrap debug release clean
+
+all: release
+
+bootstrap:
+	@scripts/bootstrap
+
+debug: bootstrap
+	@[ -f build/debug/build.ninja ] || cmake -S . -B build/debug $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug -DVYN_SANITIZE=ON
+	cmake --build build/debug -j $(JOBS)
+
+release: bootstrap
+	@[ -f build/release/build.ninja ] || cmake -S . -B build/release $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Release
+	cmake --build build/release -j $(JOBS)
+
+test: debug
+	cd build/debug && ctest --output-on-failure -j $(JOBS)
+
+cli: release
+	@echo "built build/release/bin/vyn"
+
+run: release
+	@if [ -x build/release/bin/vynplanner ]; then build/release/bin/vynplanner; else build/release/bin/vyn --help; fi
+
+bench: release
+	@found=0; for b in build/release/bin/*_bench; do [ -x "$$b" ] && { found=1; "$$b"; }; done; [ $$found = 1 ] || echo "no benchmarks yet"
+
+clean:
+	rm -rf build

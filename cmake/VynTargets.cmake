@@ -1,0 +1,36 @@
+# Helpers that keep every folder's CMakeLists short and uniform.
+
+set_property(GLOBAL PROPERTY VYN_CORE_TARGETS "")
+
+# vyn_core_library(name SOURCES ... DEPS ...): a Qt-free library of the core.
+function(vyn_core_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  set_property(GLOBAL APPEND PROPERTY VYN_CORE_TARGETS ${name})
+endfunction()
+
+# vyn_test(name SOURCES ... DEPS ...): one GoogleTest executable per folder.
+function(vyn_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/tests)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE VYN_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1")
+endfunction()
+
+# The core never links Qt: fail the configure step when one of its targets does.
+function(vyn_check_core_targets)
+  get_property(targets GLOBAL PROPERTY VYN_CORE_TARGETS)
+  foreach(t IN LISTS targets)
+    get_target_property(libs ${t} LINK_LIBRARIES)
+    foreach(l IN LISTS libs)
+      if(l MATCHES "^Qt")
+        message(FATAL_ERROR "core target ${t} links ${l}; the core must stay Qt-free")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
