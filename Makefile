@@ -6,7 +6,7 @@ export CCACHE_MAXSIZE ?= 5G
 
 CMAKE_COMMON := -G Ninja -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache
 
-.PHONY: all test run cli bench bootstrap debug release clean
+.PHONY: all test run cli bench fuzz bootstrap debug release clean
 
 all: release
 
@@ -32,6 +32,13 @@ run: release
 
 bench: release
 	@found=0; for b in build/release/bin/*_bench; do [ -x "$$b" ] && { found=1; "$$b"; }; done; [ $$found = 1 ] || echo "no benchmarks yet"
+
+# Fuzz targets (libFuzzer, clang) in build/fuzz/bin; run one with e.g.
+#   build/fuzz/bin/lom_parser_fuzz fuzz/corpus/lom -max_total_time=600
+fuzz:
+	@scripts/bootstrap fuzz
+	@[ -f build/fuzz/build.ninja ] || CC=clang CXX=clang++ cmake -S . -B build/fuzz $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVYN_FUZZ=ON -DVYN_BUILD_TESTS=OFF
+	cmake --build build/fuzz -j $(JOBS)
 
 clean:
 	rm -rf build
