@@ -27,6 +27,15 @@ public:
     virtual bool openKey(const std::string& key, bool canCreate) = 0;
 };
 
+/// What the font dialog shows and answers.
+struct TFontSpec {
+    std::string name;
+    int size = 8;
+    int color = 0;
+    int charset = 1;
+    bool bold = false, italic = false, underline = false, strikeOut = false;
+};
+
 class IPlatformServices {
 public:
     virtual ~IPlatformServices() = default;
@@ -43,6 +52,14 @@ public:
     /// A file dialog; empty result when cancelled.
     virtual std::string chooseFile(bool save, const std::string& title, const std::string& filter,
                                    const std::string& initialFile) = 0;
+    /// The colour dialog preset to `color`; `customColors` holds "ColorA=FFFFFF"
+    /// lines that the dialog may change. False when cancelled.
+    virtual bool chooseColor(int& color, std::vector<std::string>& customColors, int helpContext) { return false; }
+    /// The font dialog preset to `font`. False when cancelled.
+    virtual bool chooseFont(TFontSpec& font, int helpContext) { return false; }
+    /// The screen's font names in the system's order, and the installed input methods.
+    virtual std::vector<std::string> fontNames() { return {}; }
+    virtual std::vector<std::string> imeNames() { return {}; }
 };
 
 /// The services in use; a recording instance until a front end installs its own.
@@ -67,6 +84,12 @@ public:
     /// answers given by chooseFile, taken from the front; empty when exhausted
     std::vector<std::string> fileAnswers;
     std::map<std::string, std::map<std::string, std::string>> values;  // key -> name -> value
+    /// colour and font dialogs: the answer to give (cancelled when empty), and what they were shown
+    std::optional<int> colorAnswer;
+    std::vector<std::string> customColorsShown, customColorsAnswer;
+    std::optional<TFontSpec> fontAnswer, fontShown;
+    std::vector<int> helpContexts;
+    std::vector<std::string> screenFonts, inputMethods;
 
     int messageBox(const std::string& text, const std::string& caption, TMsgDlgType type, int buttons) override;
     void setCursor(TBusyCursor cursor) override { cursors.push_back(cursor); }
@@ -76,6 +99,23 @@ public:
     IRegistryStore& registry() override { return *this; }
     std::string chooseFile(bool save, const std::string& title, const std::string& filter,
                            const std::string& initialFile) override;
+    bool chooseColor(int& color, std::vector<std::string>& customColors, int helpContext) override {
+        helpContexts.push_back(helpContext);
+        customColorsShown = customColors;
+        if (!customColorsAnswer.empty()) customColors = customColorsAnswer;
+        if (!colorAnswer) return false;
+        color = *colorAnswer;
+        return true;
+    }
+    bool chooseFont(TFontSpec& font, int helpContext) override {
+        helpContexts.push_back(helpContext);
+        fontShown = font;
+        if (!fontAnswer) return false;
+        font = *fontAnswer;
+        return true;
+    }
+    std::vector<std::string> fontNames() override { return screenFonts; }
+    std::vector<std::string> imeNames() override { return inputMethods; }
 
     std::optional<std::string> readString(const std::string& key, const std::string& name) override;
     void writeString(const std::string& key, const std::string& name, const std::string& value) override;

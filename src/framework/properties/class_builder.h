@@ -180,7 +180,12 @@ private:
     template <class F> std::unique_ptr<TPropInfo> newProp(std::string name, const TTypeInfo* type) {
         auto p = std::make_unique<TPropInfo>();
         p->Name = std::move(name);
-        p->PropType = type ? type : detail::naturalType<F>();
+        // A property holding the class being described cannot ask for StaticClass()
+        // while it is built (recursive initialisation): use the class under construction.
+        if constexpr (std::is_pointer_v<F> && std::is_same_v<std::remove_cv_t<std::remove_pointer_t<F>>, C>)
+            p->PropType = type ? type : cls_->typeInfo();
+        else
+            p->PropType = type ? type : detail::naturalType<F>();
         if (!p->PropType) detail::raiseNoType(cls_->name(), p->Name);
         return p;
     }

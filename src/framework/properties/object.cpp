@@ -143,7 +143,7 @@ void TComponent::SetName(const std::string& name) {
         bool valid = (std::isalpha(static_cast<unsigned char>(name[0])) || name[0] == '_');
         for (char ch : name)
             valid = valid && (std::isalnum(static_cast<unsigned char>(ch)) || ch == '_');
-        if (!valid) throw EComponentError(Format("''%s'' is not a valid component name", {name}));
+        if (!valid) throw EComponentError(Format("'%s' is not a valid component name", {name}));
         if (owner_) {
             TComponent* other = owner_->FindComponent(name);
             if (other && other != this)

@@ -189,7 +189,7 @@ public:
 
     const std::string& Name() const { return name_; }
     /// Raises EComponentError "A component named %s already exists" for a duplicate
-    /// among the owner's components, and "''%s'' is not a valid component name" for
+    /// among the owner's components, and "'%s' is not a valid component name" for
     /// text that is not an identifier.
     virtual void SetName(const std::string& name);
     int Tag() const { return tag_; }
