@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <framework/base/numbers.h>
+#include <framework/properties/class_editors.h>
 #include <framework/properties/component_editor.h>
 #include <framework/properties/editor_lists.h>
 
@@ -217,6 +218,53 @@ TEST_F(ComponentEditor, ListsOfTheRootEditor) {
     visible.Add(root.Editors(0));
     visible.Clear();  // refers only: the editor stays alive
     EXPECT_EQ(root.Editors(0)->GetName(), "Band");
+}
+
+/// An object-valued property whose getter fails, and one that may hold nothing.
+class THolder : public TPersistent {
+    VYN_CLASS(THolder)
+public:
+    int FGood = 0;
+    std::unique_ptr<TSampleDetail> FMaybe;
+    TSampleDetail* Bad() const { throw std::runtime_error("unreadable"); }
+    TSampleDetail* Maybe() const { return FMaybe.get(); }
+    void SetAny(TSampleDetail*) {}
+};
+VYN_IMPLEMENT_CLASS(THolder, TPersistent) {
+    b.prop("Bad", &THolder::Bad, &THolder::SetAny);
+    b.field("Good", &THolder::FGood);
+    b.prop("Maybe", &THolder::Maybe, &THolder::SetAny);
+}
+
+TEST_F(ComponentEditor, ClassPropertiesThatFailOrHoldNothing) {
+    THolder h;
+    TComponentPropertyEditor root;
+    root.AddInstance(&h);
+    // The failing property is skipped silently while the editors are built ...
+    EXPECT_EQ(editorNames(root), (std::vector<std::string>{"Good", "Maybe"}));
+    // ... and named when its editor is created directly.
+    TClassProperty direct;
+    try {
+        direct.CreateWithParent(&root, 0);
+        ADD_FAILURE() << "no exception";
+    } catch (const Exception& e) {
+        EXPECT_STREQ(e.ClassName(), "Exception");
+        EXPECT_STREQ(e.what(), "Error at 0 Bad");
+    }
+    auto& maybe = static_cast<TClassProperty&>(editor(root, "Maybe"));
+    EXPECT_TRUE(maybe.NoObject());
+    EXPECT_EQ(maybe.SubPropertyCount(), 0);
+    EXPECT_EQ(maybe.GetValue(), "(TSampleDetail)");
+}
+
+TEST_F(ComponentEditor, ClassPropertyHiddenWhenALaterInstanceHoldsNoObject) {
+    THolder a, b;
+    a.FMaybe = std::make_unique<TSampleDetail>();
+    TComponentPropertyEditor root;
+    root.AddInstance(&a);
+    ASSERT_EQ(editor(root, "Maybe").SubPropertyCount(), 2);
+    root.AddInstance(&b);
+    EXPECT_EQ(visibleNames(root), (std::vector<std::string>{"Good"}));
 }
 
 }  // namespace

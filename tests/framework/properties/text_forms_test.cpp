@@ -213,6 +213,12 @@ TEST_F(Registered, AttributesAndEditLimits) {
         EXPECT_EQ(editor->GetAttributes(), c.attributes) << c.prop;
         EXPECT_EQ(editor->GetEditLimit(), c.editLimit) << c.prop;
     }
+    TForm form(nullptr);
+    auto active = editorFor(form, "ActiveControl");
+    EXPECT_EQ(active->ClassName(), "TComponentProperty");
+    EXPECT_EQ(active->GetValue(), "");
+    EXPECT_EQ(active->GetAttributes(), paValueList | paMultiSelect | paSortList | paRevertable);
+    EXPECT_EQ(active->GetEditLimit(), 127);
     TComponent component(nullptr);
     auto name = editorFor(component, "Name");
     EXPECT_EQ(name->ClassName(), "TComponentNameProperty");
@@ -238,6 +244,14 @@ TEST_F(Registered, BaseEditorConvertsNothing) {
     EXPECT_FALSE(editor->GetExpanded());
     EXPECT_THROW(editor->Instances().Items(0), Exception);
     EXPECT_THROW(editor->SubEditors().Items(0), Exception);
+}
+
+TEST_F(Registered, EventTextIsTheParameterCountAndDescription) {
+    TSample s;
+    TPropInfo event = *GetPropInfo(&s, "OnChange");
+    event.PropType = makeMethodType("TSampleEvent", 2, std::string("\6Sender\0rest", 12));
+    auto editor = CreatePropertyEditor(&s, &event);
+    EXPECT_EQ(editor->GetValue(), "2 \6Sender");
 }
 
 // ---- value lists ----
