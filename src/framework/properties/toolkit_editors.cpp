@@ -126,32 +126,32 @@ void TShortCutProperty::GetValues(const TGetStrProc& proc) const {
 
 void TFontProperty::Edit() {
     const TFont* current = as<TFont>(GetObjectValue());
-    TFontSpec spec;
+    TFontSpec font;
     if (current) {
-        spec.name = current->FName;
-        spec.size = current->FSize;
-        spec.color = current->FColor;
-        spec.charset = current->FCharset;
-        spec.bold = current->FStyle.contains(fsBold);
-        spec.italic = current->FStyle.contains(fsItalic);
-        spec.underline = current->FStyle.contains(fsUnderline);
-        spec.strikeOut = current->FStyle.contains(fsStrikeOut);
+        font.name = current->FName;
+        font.size = current->FSize;
+        font.color = current->FColor;
+        font.charset = current->FCharset;
+        font.bold = current->FStyle.contains(fsBold);
+        font.italic = current->FStyle.contains(fsItalic);
+        font.underline = current->FStyle.contains(fsUnderline);
+        font.strikeOut = current->FStyle.contains(fsStrikeOut);
     }
-    if (!Platform().chooseFont(spec, kFontDialogHelp)) return;
+    if (!Platform().chooseFont(font, kFontDialogHelp)) return;
     TFont chosen;
-    chosen.FName = spec.name;
-    chosen.FSize = spec.size;
-    chosen.FColor = spec.color;
-    chosen.FCharset = spec.charset;
-    if (spec.bold) chosen.FStyle.include(fsBold);
-    if (spec.italic) chosen.FStyle.include(fsItalic);
-    if (spec.underline) chosen.FStyle.include(fsUnderline);
-    if (spec.strikeOut) chosen.FStyle.include(fsStrikeOut);
+    chosen.FName = font.name;
+    chosen.FSize = font.size;
+    chosen.FColor = font.color;
+    chosen.FCharset = font.charset;
+    if (font.bold) chosen.FStyle.include(fsBold);
+    if (font.italic) chosen.FStyle.include(fsItalic);
+    if (font.underline) chosen.FStyle.include(fsUnderline);
+    if (font.strikeOut) chosen.FStyle.include(fsStrikeOut);
     for (int i = 0; i < PropCount(); ++i) {
         TObject* instance = nullptr;
         PPropInfo prop = nullptr;
         GetInstProp(i, instance, prop);
-        if (auto* font = as<TFont>(GetObjectProp(instance, prop))) font->Assign(&chosen);
+        if (auto* target = as<TFont>(GetObjectProp(instance, prop))) target->Assign(&chosen);
     }
 }
 

@@ -182,7 +182,7 @@ TEST(Component, NamesAreCheckedAmongTheOwnersComponents) {
     };
     for (const Case& c : {Case{"part1", "A component named part1 already exists"},
                           Case{"1Part", "'1Part' is not a valid component name"},
-                          Case{"Part 2", "'Part 2' is not a valid component name"}}) {
+                          Case{"Feed 2", "'Feed 2' is not a valid component name"}}) {
         try {
             b->SetName(c.name);
             ADD_FAILURE() << c.name;
