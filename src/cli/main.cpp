@@ -4,6 +4,8 @@
 #include <framework/base/exceptions.h>
 #include <framework/base/paths.h>
 #include <framework/base/platform.h>
+#include <framework/ini/framework_startup.h>
+#include <framework/persist/app_paths.h>
 
 #include <iostream>
 
@@ -26,8 +28,12 @@ int main(int argc, char** argv) {
     std::string root;
     app.add_option("--root", root, "Application folder (holding data/, images/, Discounts/)")
         ->check(CLI::ExistingDirectory);
+    // Runs after parsing and before the chosen command: the application folder
+    // and the framework's registrations are in place for every command.
     app.parse_complete_callback([&] {
-        ctx.root = root.empty() ? executableFolder() : IncludeTrailingPathDelimiter(root);
+        ctx.root = root.empty() ? executableFolder() : IncludeTrailingPathDelimiter(normalizePath(root));
+        initFrameworkPaths(ctx.root);
+        startFramework();
     });
 
     addAllCommands(app, ctx);

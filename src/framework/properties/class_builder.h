@@ -113,8 +113,13 @@ public:
         TPropInfo& p_;
     };
 
-    static const TClass* build(const char* name, const TClass* parent, void (*describe)(TClassBuilder&)) {
+    /// Creates and describes the class. `slot` is set before the description runs,
+    /// so that classes whose properties point at each other resolve one another
+    /// (class descriptions run on the main thread at start-up).
+    static const TClass* build(const TClass*& slot, const char* name, const TClass* parent,
+                               void (*describe)(TClassBuilder&)) {
         auto* cls = new TClass(name, parent);  // classes live for the whole process
+        slot = cls;
         TClassBuilder b(cls);
         if constexpr (!std::is_abstract_v<C>) {
             if constexpr (std::is_base_of_v<TComponent, C> && std::is_constructible_v<C, TComponent*>)
@@ -180,12 +185,7 @@ private:
     template <class F> std::unique_ptr<TPropInfo> newProp(std::string name, const TTypeInfo* type) {
         auto p = std::make_unique<TPropInfo>();
         p->Name = std::move(name);
-        // A property holding the class being described cannot ask for StaticClass()
-        // while it is built (recursive initialisation): use the class under construction.
-        if constexpr (std::is_pointer_v<F> && std::is_same_v<std::remove_cv_t<std::remove_pointer_t<F>>, C>)
-            p->PropType = type ? type : cls_->typeInfo();
-        else
-            p->PropType = type ? type : detail::naturalType<F>();
+        p->PropType = type ? type : detail::naturalType<F>();
         if (!p->PropType) detail::raiseNoType(cls_->name(), p->Name);
         return p;
     }

@@ -117,8 +117,8 @@ public:
 /// parameter `b` is the class builder.
 #define VYN_IMPLEMENT_CLASS(Name, Base)                                                          \
     const ::vyn::TClass* Name::StaticClass() {                                                   \
-        static const ::vyn::TClass* cls =                                                        \
-            ::vyn::TClassBuilder<Name>::build(#Name, Base::StaticClass(), &Name::describeClass);  \
+        static const ::vyn::TClass* cls = nullptr;                                               \
+        if (!cls) ::vyn::TClassBuilder<Name>::build(cls, #Name, Base::StaticClass(), &Name::describeClass); \
         return cls;                                                                              \
     }                                                                                            \
     void Name::describeClass([[maybe_unused]] ::vyn::TClassBuilder<Name>& b)

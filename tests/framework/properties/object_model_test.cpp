@@ -48,6 +48,25 @@ public:
 
 VYN_IMPLEMENT_CLASS(TModelChild, TModel) { b.field("Beta", &TModelChild::FBeta); }
 
+// Two classes whose properties point at each other, as nodes and their entries do.
+class TPing;
+class TPong : public TPersistent {
+    VYN_CLASS(TPong)
+public:
+    TPing* FPing = nullptr;
+};
+class TPing : public TPersistent {
+    VYN_CLASS(TPing)
+public:
+    TPong* FPong = nullptr;
+    TPing* FSelf = nullptr;
+};
+VYN_IMPLEMENT_CLASS(TPong, TPersistent) { b.field("Ping", &TPong::FPing); }
+VYN_IMPLEMENT_CLASS(TPing, TPersistent) {
+    b.field("Pong", &TPing::FPong);
+    b.field("Self", &TPing::FSelf);
+}
+
 std::vector<std::string> names(const std::vector<PPropInfo>& props) {
     std::vector<std::string> out;
     for (PPropInfo p : props) out.push_back(p->Name);
@@ -66,6 +85,17 @@ TEST(ClassBuilder, DeclarationOrderBaseFirstAndNameOrder) {
     EXPECT_EQ(cls->findProperty("Gamma"), nullptr);
     EXPECT_TRUE(cls->inheritsFrom(TPersistent::StaticClass()));
     EXPECT_FALSE(TModel::StaticClass()->inheritsFrom(cls));
+}
+
+TEST(ClassBuilder, ClassesThatReferToEachOtherDescribeThemselves) {
+    const TClass* ping = TPing::StaticClass();
+    EXPECT_EQ(ping->findProperty("Pong")->PropType->ClassType, TPong::StaticClass());
+    EXPECT_EQ(ping->findProperty("Self")->PropType->ClassType, ping);
+    EXPECT_EQ(TPong::StaticClass()->findProperty("Ping")->PropType->ClassType, ping);
+    TPing a;
+    TPong b;
+    SetObjectProp(&a, ping->findProperty("Pong"), &b);
+    EXPECT_EQ(a.FPong, &b);
 }
 
 TEST(ClassBuilder, NameOrderFoldsCaseOnly) {
