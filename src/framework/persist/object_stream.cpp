@@ -741,6 +741,7 @@ void TYarvReader::FixupReferences() {
         const std::string child = name.substr(dot + 1);
         TComponent* owner = SameText(Root->Name(), ownerName) ? Root : Root->FindComponent(ownerName);
         if (!owner && Root->Owner() && SameText(Root->Owner()->Name(), ownerName)) owner = Root->Owner();
+        if (!owner) owner = FindGlobalComponent(ownerName);
         return owner ? owner->FindComponent(child) : nullptr;
     };
     std::vector<Fixup> pending;

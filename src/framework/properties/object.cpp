@@ -108,7 +108,32 @@ TComponent::TComponent(TComponent* owner) {
     if (owner) owner->InsertComponent(this);
 }
 
+namespace {
+std::vector<TComponent*>& globalComponents() {
+    static std::vector<TComponent*> list;
+    return list;
+}
+}  // namespace
+
+void RegisterGlobalComponent(TComponent* component) {
+    auto& list = globalComponents();
+    if (component && std::find(list.begin(), list.end(), component) == list.end()) list.push_back(component);
+}
+
+void UnregisterGlobalComponent(TComponent* component) {
+    auto& list = globalComponents();
+    list.erase(std::remove(list.begin(), list.end(), component), list.end());
+}
+
+TComponent* FindGlobalComponent(std::string_view name) {
+    if (name.empty()) return nullptr;
+    for (TComponent* c : globalComponents())
+        if (SameText(c->Name(), name)) return c;
+    return nullptr;
+}
+
 TComponent::~TComponent() {
+    UnregisterGlobalComponent(this);
     Destroying();
     // Tell everyone who asked for a removal notice, then forget them.
     while (!freeNotifies_.empty()) {

@@ -249,6 +249,16 @@ private:
 
 VYN_EXCEPTION(EComponentError, Exception);
 
+// ---- named containers ----
+/// The process-wide list of top-level containers (the data container, open
+/// windows) through which a stream resolves a qualified reference such as
+/// "DataContainer.FeedData1". A registered component leaves the list when it is
+/// destroyed.
+void RegisterGlobalComponent(TComponent* component);
+void UnregisterGlobalComponent(TComponent* component);
+/// The registered container of that name (ignoring ASCII case); nullptr when none.
+TComponent* FindGlobalComponent(std::string_view name);
+
 // ---- generic property access (typed views of TPropInfo::Get/Set) ----
 /// Raise EPropertyError "Property %s is read-only" / "Property %s is write-only"
 /// when the access is missing.

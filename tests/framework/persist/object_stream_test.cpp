@@ -644,6 +644,36 @@ TEST(PersistComponent, RecordLayoutReferencesAndHandlersRoundTrip) {
     EXPECT_EQ(target->loadedCalls, 1);
 }
 
+TEST(PersistComponent, QualifiedReferenceIsWrittenWithItsOwnerAndResolvedThroughNamedContainers) {
+    // The referenced component lives in another container (as catalog tables
+    // live in the data container while the controller belongs to a window).
+    auto container = std::make_unique<TComponent>(nullptr);
+    container->SetName("DataContainer");
+    auto* table = new TComponent(container.get());
+    table->SetName("FeedData1");
+    TComponent form(nullptr);
+    auto* comp = new TTestComp(&form);
+    comp->FBuddy = table;
+    TMemoryStream s;
+    comp->SaveToStream(s);
+    EXPECT_NE(s.bytes().find("DataContainer.FeedData1"), std::string::npos);
+
+    TComponent form2(nullptr);
+    auto* target = new TTestComp(&form2);
+    s.SetPosition(0);
+    target->LoadFromStream(s);
+    EXPECT_EQ(target->FBuddy, nullptr) << "an unregistered container is not searched";
+
+    RegisterGlobalComponent(container.get());
+    s.SetPosition(0);
+    target->LoadFromStream(s);
+    EXPECT_EQ(target->FBuddy, table);
+    target->FBuddy = nullptr;
+
+    container.reset();  // leaves the list of named containers
+    EXPECT_EQ(FindGlobalComponent("DataContainer"), nullptr);
+}
+
 TEST(PersistComponent, UnknownPropertyFailsTheLoadAndSignatureIsChecked) {
     TTestCompV2 newer(nullptr);
     newer.FExtra = 7;
