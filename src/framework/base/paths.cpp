@@ -30,27 +30,6 @@ std::size_t lastSeparator(std::string_view path) { return path.find_last_of("/\\
 
 fs::path toPath(std::string_view path) { return fs::path(normalizePath(path)); }
 
-// "*" and "?" wildcards, ASCII letters compared without case.
-bool wildcardMatch(std::string_view name, std::string_view mask) {
-    std::size_t n = 0, m = 0;
-    std::size_t starMask = std::string_view::npos, starName = 0;
-    while (n < name.size()) {
-        if (m < mask.size() && (mask[m] == '?' || upperAscii(mask[m]) == upperAscii(name[n]))) {
-            ++n;
-            ++m;
-        } else if (m < mask.size() && mask[m] == '*') {
-            starMask = m++;
-            starName = n;
-        } else if (starMask != std::string_view::npos) {
-            m = starMask + 1;
-            n = ++starName;
-        } else {
-            return false;
-        }
-    }
-    while (m < mask.size() && mask[m] == '*') ++m;
-    return m == mask.size();
-}
 
 class FileDescriptor {
 public:
@@ -196,6 +175,27 @@ void writeFileAtomically(std::string_view path, std::string_view bytes) {
     }
 }
 
+bool matchesFileMask(std::string_view name, std::string_view mask) {
+    std::size_t n = 0, m = 0;
+    std::size_t starMask = std::string_view::npos, starName = 0;
+    while (n < name.size()) {
+        if (m < mask.size() && (mask[m] == '?' || upperAscii(mask[m]) == upperAscii(name[n]))) {
+            ++n;
+            ++m;
+        } else if (m < mask.size() && mask[m] == '*') {
+            starMask = m++;
+            starName = n;
+        } else if (starMask != std::string_view::npos) {
+            m = starMask + 1;
+            n = ++starName;
+        } else {
+            return false;
+        }
+    }
+    while (m < mask.size() && mask[m] == '*') ++m;
+    return m == mask.size();
+}
+
 std::vector<std::string> listFiles(std::string_view folder, std::string_view mask) {
     std::vector<std::string> names;
     std::error_code ec;
@@ -205,7 +205,7 @@ std::vector<std::string> listFiles(std::string_view folder, std::string_view mas
         std::error_code typeError;
         if (!it->is_regular_file(typeError)) continue;
         std::string name = it->path().filename().string();
-        if (wildcardMatch(name, wanted)) names.push_back(std::move(name));
+        if (matchesFileMask(name, wanted)) names.push_back(std::move(name));
     }
     // Listings came in the case-blind name order users expect.
     std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {

@@ -30,6 +30,10 @@ std::string readFileBytes(std::string_view path);
 /// "Cannot create file \"%s\"" on failure; the old file is then untouched.
 void writeFileAtomically(std::string_view path, std::string_view bytes);
 
+/// Whether a file name matches a mask of "*" and "?" wildcards, ASCII letters
+/// compared without case.
+bool matchesFileMask(std::string_view name, std::string_view mask);
+
 /// Files of `folder` whose names match `mask` ("*.wkdf", "?" and "*" wildcards,
 /// ignoring case), sorted by name.
 std::vector<std::string> listFiles(std::string_view folder, std::string_view mask);

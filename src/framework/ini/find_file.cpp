@@ -33,27 +33,9 @@ const TTypeInfo* fileFoundEventType() {
     return t;
 }
 
-// "*" and "?" wildcards, ASCII letters compared without case; "*.*" matches every name.
+// "*.*" matches every name, with or without an extension.
 bool matchesMask(std::string_view name, std::string_view mask) {
-    if (mask == "*.*") mask = "*";
-    std::size_t n = 0, m = 0;
-    std::size_t starMask = std::string_view::npos, starName = 0;
-    while (n < name.size()) {
-        if (m < mask.size() && (mask[m] == '?' || upperAscii(mask[m]) == upperAscii(name[n]))) {
-            ++n;
-            ++m;
-        } else if (m < mask.size() && mask[m] == '*') {
-            starMask = m++;
-            starName = n;
-        } else if (starMask != std::string_view::npos) {
-            m = starMask + 1;
-            n = ++starName;
-        } else {
-            return false;
-        }
-    }
-    while (m < mask.size() && mask[m] == '*') ++m;
-    return m == mask.size();
+    return matchesFileMask(name, mask == "*.*" ? std::string_view("*") : mask);
 }
 
 struct Entry {
