@@ -1,0 +1,174 @@
+// lom_bench.cpp - loading and look-ups of the product database against plain baselines.
+//
+// The databases are written by gen_lom into a temporary folder on first use.
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <framework/base/paths.h>
+#include <framework/base/text.h>
+#include <lom/lom_container.h>
+#include <lom/lom_node_data.h>
+
+namespace {
+
+using namespace vyn;
+
+const std::string& databaseFile(int parts) {
+    static std::map<int, std::string> files;
+    auto it = files.find(parts);
+    if (it != files.end()) return it->second;
+    const std::string folder = (std::filesystem::temp_directory_path() / "vyn-lom-bench").string();
+    std::filesystem::create_directories(folder);
+    const std::string file = folder + "/M_lom_" + std::to_string(parts) + ".dat";
+    if (!std::filesystem::exists(file)) {
+        const std::string command = std::string(GEN_LOM) + " " + std::to_string(parts) + " " + file;
+        if (std::system(command.c_str()) != 0) std::abort();
+    }
+    return files.emplace(parts, file).first->second;
+}
+
+// The column list the data container gives the database.
+void containerFields(TStrings& fields) {
+    TLOMNodeData settings(nullptr);
+    applyDataContainerSettings(settings);
+    fields.Assign(&settings.LOMFields());
+}
+
+std::unique_ptr<TLOMNoLoadContainer> load(const std::string& file) {
+    auto db = std::make_unique<TLOMNoLoadContainer>();
+    containerFields(db->Fields());
+    db->ParseFile(file);
+    db->BuildFullNames();
+    return db;
+}
+
+long peakRssKb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+long currentRssKb() {
+    std::ifstream statm("/proc/self/statm");
+    long size = 0, resident = 0;
+    statm >> size >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+void BM_Load(benchmark::State& state) {
+    const int parts = static_cast<int>(state.range(0));
+    const std::string& file = databaseFile(parts);
+    const long peakBefore = peakRssKb();
+    long heldKb = 0;
+    int loaded = 0;
+    for (auto _ : state) {
+        const long before = currentRssKb();
+        auto db = load(file);
+        heldKb = currentRssKb() - before;
+        loaded = db->Parts().Count();
+        state.PauseTiming();
+        db.reset();
+        state.ResumeTiming();
+    }
+    state.counters["parts"] = loaded;
+    // Peak growth of the whole process while loading; meaningful for the first, largest run.
+    state.counters["peak_B_per_part"] = 1024.0 * static_cast<double>(peakRssKb() - peakBefore) / loaded;
+    state.counters["held_B_per_part"] = 1024.0 * static_cast<double>(heldKb) / loaded;
+}
+BENCHMARK(BM_Load)->Arg(1000000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+// Baseline: read the same file line by line.
+void BM_ReadLines(benchmark::State& state) {
+    const std::string& file = databaseFile(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        std::ifstream in(file, std::ios::binary);
+        std::string line;
+        long lines = 0;
+        while (std::getline(in, line)) ++lines;
+        benchmark::DoNotOptimize(lines);
+    }
+}
+BENCHMARK(BM_ReadLines)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Baseline: `wc -l` on the same file.
+void BM_WcL(benchmark::State& state) {
+    const std::string& file = databaseFile(static_cast<int>(state.range(0)));
+    const std::string command = "wc -l " + file + " > /dev/null";
+    for (auto _ : state)
+        if (std::system(command.c_str()) != 0) state.SkipWithError("wc failed");
+}
+BENCHMARK(BM_WcL)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Half of the keys are part numbers in mixed letter case, half are misses.
+struct LookupSet {
+    std::unique_ptr<TLOMNoLoadContainer> db;
+    std::vector<std::string> keys;
+};
+
+LookupSet& lookupSet() {
+    static LookupSet set = [] {
+        LookupSet s;
+        s.db = load(databaseFile(100000));
+        std::mt19937 rng(42);
+        const int count = s.db->Parts().Count();
+        for (int i = 0; i < 1000000; ++i) {
+            std::string key = s.db->Parts().Items(static_cast<int>(rng() % static_cast<unsigned>(count)))->PartNo();
+            for (char& c : key)
+                if (rng() & 1) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            if (i & 1) key += (rng() & 1) ? "X" : "-9";  // a miss that shares the prefix
+            if (i % 4 == 3) key[0] = 'Q';                // a miss from the first character on
+            s.keys.push_back(std::move(key));
+        }
+        return s;
+    }();
+    return set;
+}
+
+void BM_Lookup1M(benchmark::State& state) {
+    LookupSet& s = lookupSet();
+    TLOMPartList& parts = s.db->Parts();
+    parts.IndexOfPartNo("");  // indexes built before timing
+    long hits = 0;
+    for (auto _ : state) {
+        hits = 0;
+        for (const std::string& key : s.keys) hits += parts.IndexOfPartNo(key) >= 0;
+        benchmark::DoNotOptimize(hits);
+    }
+    state.counters["hits"] = static_cast<double>(hits);
+    state.counters["lookups"] = static_cast<double>(s.keys.size());
+}
+BENCHMARK(BM_Lookup1M)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Per look-up: the index against a linear scan over the same 100,000 parts.
+void BM_IndexedLookup(benchmark::State& state) {
+    LookupSet& s = lookupSet();
+    TLOMPartList& parts = s.db->Parts();
+    std::size_t i = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(parts.IndexOfPartNo(s.keys[i++ % s.keys.size()]));
+}
+BENCHMARK(BM_IndexedLookup);
+
+void BM_LinearLookup(benchmark::State& state) {
+    LookupSet& s = lookupSet();
+    TLOMPartList& parts = s.db->Parts();
+    std::size_t i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(parts.TBasePartList::IndexOfPartNo(s.keys[i++ % s.keys.size()]));
+}
+BENCHMARK(BM_LinearLookup);
+
+}  // namespace
+
+BENCHMARK_MAIN();
