@@ -231,6 +231,7 @@ void TYarvList::Delete(int index) {
     checkIndex(index);
     TObject* item = items_[static_cast<std::size_t>(index)];
     items_.erase(items_.begin() + index);
+    if (owner_) owner_->forgetReadItem(item);
     if (owner_) owner_->Notify(item, TListNotification::lnDeleted);
 }
 
@@ -238,6 +239,7 @@ TObject* TYarvList::Extract(TObject* item) {
     const int index = IndexOf(item);
     if (index < 0) return nullptr;
     items_.erase(items_.begin() + index);
+    if (owner_) owner_->forgetReadItem(item);
     if (owner_) owner_->Notify(item, TListNotification::lnExtracted);
     return item;
 }
@@ -268,7 +270,15 @@ VYN_IMPLEMENT_CLASS(TYarvPersistList, TYarvPersistent) {}
 
 TYarvPersistList::TYarvPersistList(bool ownsItems) { TYarvPersistList::Init(ownsItems); }
 
-TYarvPersistList::~TYarvPersistList() { TYarvPersistList::Clear(); }
+TYarvPersistList::~TYarvPersistList() {
+    // Items read into a list that does not own them have no other owner.
+    if (!ownsItems_ && !readItems_.empty()) {
+        const std::unordered_set<TObject*> held = readItems_;
+        items_->Clear();
+        for (TObject* item : held) delete item;
+    }
+    TYarvPersistList::Clear();
+}
 
 void TYarvPersistList::Init(bool ownsItems) {
     ownsItems_ = ownsItems;
@@ -309,6 +319,7 @@ void TYarvPersistList::ReadItems(TStream& stream) {
     while (!reader.EndOfList()) {
         std::unique_ptr<TPersistent> item(reader.ReadObjectBlock(nullptr));
         Add(item.get());
+        if (!ownsItems_) readItems_.insert(item.get());
         item.release();  // the list holds it now (and frees it when owning)
     }
     reader.ReadListEnd();

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include <framework/base/exceptions.h>
@@ -199,8 +200,15 @@ public:
     TReaderErrorHandler OnReaderError;
 
 private:
+    friend class TYarvList;
+    void forgetReadItem(TObject* item) { readItems_.erase(item); }
+
     bool ownsItems_ = true;
     std::unique_ptr<TYarvList> items_;
+    // Items that reading "PL" created while the stored flag said the list does
+    // not own them: nothing else owns them, so the list frees those it still
+    // holds when it is destroyed. An item leaves this set when it leaves the list.
+    std::unordered_set<TObject*> readItems_;
 };
 
 }  // namespace vyn

@@ -181,12 +181,15 @@ private:
         switch (type) {
         case 0: return {"ident", "Null"};
         case 1: {
+            // Nested value lists count towards the depth limit like any other nesting.
+            ++depth_;
             json values = json::array();
             while (peek() != 0) {
                 auto [t, v] = valueOf();
                 values.push_back({{"type", t}, {"value", v}});
             }
             ++pos_;
+            --depth_;
             return {"values", values};
         }
         case 2: return {"int", le<std::int8_t>()};
@@ -247,10 +250,16 @@ private:
             for (std::size_t i = 0; i < n; ++i) {
                 char32_t cp = le<std::uint16_t>();
                 if (cp >= 0xD800 && cp < 0xDC00 && i + 1 < n) {
-                    const char32_t low = le<std::uint16_t>();
-                    ++i;
-                    cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+                    const char32_t low = static_cast<unsigned char>(data_[pos_]) |
+                                         (static_cast<char32_t>(static_cast<unsigned char>(data_[pos_ + 1])) << 8);
+                    if (low >= 0xDC00 && low < 0xE000) {
+                        pos_ += 2;
+                        ++i;
+                        cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+                    }
                 }
+                // A surrogate without its partner has no UTF-8 form.
+                if (cp >= 0xD800 && cp < 0xE000) cp = 0xFFFD;
                 if (cp < 0x80) utf8.push_back(static_cast<char>(cp));
                 else if (cp < 0x800) {
                     utf8.push_back(static_cast<char>(0xC0 | (cp >> 6)));

@@ -145,9 +145,13 @@ public:
         return PropRef(cls_->addProperty(std::move(p)));
     }
 
-    /// A property read and written through the same data member.
-    template <class F> PropRef field(std::string name, F C::*member, const TTypeInfo* type = nullptr) {
-        return prop(std::move(name), member, member, type);
+    /// A property read and written through the same data member (of the class
+    /// or of one of its ancestors).
+    template <class F, class B>
+        requires std::is_base_of_v<B, C>
+    PropRef field(std::string name, F B::*member, const TTypeInfo* type = nullptr) {
+        F C::*own = member;
+        return prop(std::move(name), own, own, type);
     }
 
     /// An indexed property: getter(index), setter(index, value).
