@@ -7,7 +7,6 @@
 namespace vyn {
 
 VYN_IMPLEMENT_CLASS(TCustomPartNumbers, TComponent) {}
-VYN_IMPLEMENT_CLASS(TDiscountSchedule, TKerrowDataListComponent) {}
 
 namespace ti {
 
@@ -60,6 +59,8 @@ VYN_IMPLEMENT_CLASS(TLOMNodeData, TYARVBaseListComponent) {
 
 TLOMNodeData::TLOMNodeData(TComponent* owner) : TYARVBaseListComponent(owner) {
     registerLomClasses();
+    registerDiscountClasses();
+    FCustomDiscounts = std::make_unique<TCustomDiscounts>(this);
     FSchedule = "Default";
     FLOMFields = std::make_unique<TStringList>();
     allEntryFields(*FLOMFields);
@@ -68,6 +69,7 @@ TLOMNodeData::TLOMNodeData(TComponent* owner) : TYARVBaseListComponent(owner) {
 
 TLOMNodeData::~TLOMNodeData() {
     // Entries go before the fields list; nothing here can raise.
+    FCustomDiscounts.reset();
     FNodes.reset();
     FCurrency.reset();
     FLOMFields.reset();
@@ -109,6 +111,7 @@ void TLOMNodeData::Loaded() {
     TYARVBaseListComponent::Loaded();
     Root().SetName(FRootName);
     FSchedule = "Default";
+    FCustomDiscounts->Reload();
 }
 
 TCurrencyType TLOMNodeData::CurrencyType() const { return FCurrency->GetCurrencyType(); }

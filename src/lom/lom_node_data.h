@@ -7,12 +7,14 @@
 //   int i = db.Parts().IndexOfPartNo("vsa-1200");
 #pragma once
 
+#include <bitset>
 #include <memory>
 #include <string>
 
 #include <framework/persist/app_paths.h>
 #include <framework/persist/list_component.h>
 #include <lom/currency.h>
+#include <lom/custom_discounts.h>
 #include <lom/discount_schedule.h>
 #include <lom/lom_container.h>
 
@@ -54,7 +56,13 @@ public:
     /// A different value becomes the process-wide currency, then OnCurrencyChange fires.
     void SetCurrencyType(TCurrencyType value);
     const std::string& Schedule() const { return FSchedule; }
-    void SetSchedule(const std::string& value) { FSchedule = value; }
+    /// Applies the schedule of that name (ignoring case), or removes every
+    /// discount and sets "Default" when none has it; ignored while loading.
+    void SetSchedule(const std::string& value);
+    /// Reads the schedule files anew and re-applies the current schedule by name
+    /// (when ActivePage is one of VisiblePages; there is no editor window).
+    void EditDiscounts(int ActivePage, const std::bitset<256>& VisiblePages, TComponent* HideControl);
+    TCustomDiscounts& CustomDiscounts() const { return *FCustomDiscounts; }
     const std::string& RootName() const { return FRootName; }
     void SetRootName(const std::string& value) { FRootName = value; }
     TCustomPartNumbers* CustomParts() const { return FCustomParts; }
@@ -92,6 +100,7 @@ private:
     std::unique_ptr<TStringList> FLOMFields;
     std::unique_ptr<TLOMNoLoadContainer> FNodes;
     std::unique_ptr<TCurrenyNode> FCurrency;
+    std::unique_ptr<TCustomDiscounts> FCustomDiscounts;
 };
 
 /// The settings the data container gives its database (`LOMNodeData1`):
