@@ -10,7 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace vyn;
-    nlohmann::json j;
+    nlohmann::ordered_json j;
     try {
         j = dumpObjectStream(std::string_view(reinterpret_cast<const char*>(data), size));
     } catch (const EReadError& e) {

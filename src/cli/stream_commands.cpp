@@ -37,7 +37,7 @@ void addStreamCommands(CLI::App& app, CliContext& ctx) {
     auto* dump = stream->add_subcommand("dump", "Decode any object-stream file into JSON");
     dump->add_option("FILE", *dumpFile, "The file")->required();
     dump->callback([dumpFile] {
-        const nlohmann::json j = dumpObjectStream(readFileBytes(*dumpFile));
+        const nlohmann::ordered_json j = dumpObjectStream(readFileBytes(*dumpFile));
         std::cout << j.dump(2) << "\n";
     });
 

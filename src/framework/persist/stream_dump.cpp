@@ -14,7 +14,8 @@ namespace vyn {
 
 namespace {
 
-using nlohmann::json;
+// Members keep the order they are written in, as the output format lists them.
+using json = nlohmann::ordered_json;
 
 constexpr int kMaxDepth = 200;
 

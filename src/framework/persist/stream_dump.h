@@ -14,6 +14,6 @@ namespace vyn {
 /// starts with its class name's length); otherwise its first 8 bytes are the
 /// signature. Raises EReadError "Invalid object stream at offset %d: %s" for
 /// bytes that are not an object stream.
-nlohmann::json dumpObjectStream(std::string_view bytes);
+nlohmann::ordered_json dumpObjectStream(std::string_view bytes);
 
 }  // namespace vyn

@@ -65,7 +65,7 @@ TEST(HostileStreamDump, UnpairedSurrogatesInWideStringsBecomeReplacementCharacte
             value.push_back(static_cast<char>(u & 0xFF));
             value.push_back(static_cast<char>(u >> 8));
         }
-        const nlohmann::json j = dumpObjectStream(blockWithX(value + std::string(1, '\0')));
+        const nlohmann::ordered_json j = dumpObjectStream(blockWithX(value + std::string(1, '\0')));
         EXPECT_EQ(j["records"][0]["properties"][0]["value"], c.expected) << c.name;
         EXPECT_NO_THROW((void)j.dump()) << c.name;  // the command prints it as UTF-8 text
     }

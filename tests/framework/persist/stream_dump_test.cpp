@@ -47,7 +47,7 @@ TEST(StreamDump, SignedObjectWithNestedListAndEveryScalarKind) {
     TMemoryStream s;
     item.SaveToStreamSigned(s, {});
     const auto j = dumpObjectStream(s.bytes());
-    const auto expected = nlohmann::json::parse(R"({
+    const auto expected = nlohmann::ordered_json::parse(R"({
       "signature": "DUMP\u00e9SIG",
       "records": [{"kind": "object", "id": "", "class": "TDumpItem", "properties": [
         {"name": "Name", "type": "string", "value": "Caf\u00e9"},
@@ -69,7 +69,7 @@ TEST(StreamDump, ComponentRecordWithAndWithoutSignatureAndTrailingObject) {
     const auto j = dumpObjectStream(s.bytes());
     EXPECT_TRUE(j["signature"].is_null());
     ASSERT_EQ(j["records"].size(), 2u);
-    EXPECT_EQ(j["records"][0], nlohmann::json::parse(R"({"kind": "component", "class": "TDumpComp", "name": "Comp1",
+    EXPECT_EQ(j["records"][0], nlohmann::ordered_json::parse(R"({"kind": "component", "class": "TDumpComp", "name": "Comp1",
         "properties": [{"name": "Level", "type": "int", "value": 300}]})"));
     EXPECT_EQ(j["records"][1]["class"], "TYP");
 
@@ -97,7 +97,7 @@ TEST(StreamDump, ValuesWithoutAPropertyClass) {
     }
     w.WriteListEnd();
     const auto j = dumpObjectStream(s.bytes());
-    const auto expected = nlohmann::json::parse(R"([
+    const auto expected = nlohmann::ordered_json::parse(R"([
         {"name": "A", "type": "set", "value": ["x", "y"]}, {"name": "B", "type": "binary", "value": "01ab"},
         {"name": "C", "type": "currency", "value": 1.25}, {"name": "D", "type": "single", "value": 0.5},
         {"name": "E", "type": "nil", "value": null}, {"name": "F", "type": "ident", "value": "asX"},
