@@ -370,7 +370,14 @@ TValueType TYarvReader::NextValue() {
     return v;
 }
 
-bool TYarvReader::EndOfList() { return NextValue() == vaNull; }
+// The byte that follows a property is the length of the next property's name,
+// which need not be a value type: only the terminating zero is looked for.
+bool TYarvReader::EndOfList() {
+    std::uint8_t b;
+    readBytes(&b, 1);
+    stream_.Seek(-1, soCurrent);
+    return b == vaNull;
+}
 
 void TYarvReader::ReadListBegin() {
     if (ReadValue() != vaList) invalidValue();
