@@ -42,55 +42,6 @@ template <class T> void putLE(std::string& out, T value) {
     for (std::size_t i = 0; i < sizeof(T); ++i) out.push_back(static_cast<char>((u >> (8 * i)) & 0xFF));
 }
 
-// UTF-16 units of Windows-1252 text and back, for wide strings.
-std::u16string toUtf16(std::string_view cp1252) {
-    const std::string utf8 = cp1252ToUtf8(cp1252);
-    std::u16string out;
-    for (std::size_t i = 0; i < utf8.size();) {
-        unsigned char c = static_cast<unsigned char>(utf8[i]);
-        char32_t cp;
-        int n;
-        if (c < 0x80) { cp = c; n = 1; }
-        else if ((c & 0xE0) == 0xC0) { cp = c & 0x1F; n = 2; }
-        else if ((c & 0xF0) == 0xE0) { cp = c & 0x0F; n = 3; }
-        else { cp = c & 0x07; n = 4; }
-        for (int k = 1; k < n && i + k < utf8.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        i += n;
-        if (cp >= 0x10000) {
-            cp -= 0x10000;
-            out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-            out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
-        } else {
-            out.push_back(static_cast<char16_t>(cp));
-        }
-    }
-    return out;
-}
-
-std::string fromUtf16(const std::u16string& units) {
-    std::string utf8;
-    for (std::size_t i = 0; i < units.size(); ++i) {
-        char32_t cp = units[i];
-        if (cp >= 0xD800 && cp < 0xDC00 && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] < 0xE000)
-            cp = 0x10000 + ((cp - 0xD800) << 10) + (units[++i] - 0xDC00);
-        if (cp < 0x80) utf8.push_back(static_cast<char>(cp));
-        else if (cp < 0x800) {
-            utf8.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-            utf8.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        } else if (cp < 0x10000) {
-            utf8.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-            utf8.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-            utf8.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        } else {
-            utf8.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-            utf8.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-            utf8.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-            utf8.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        }
-    }
-    return utf8ToCp1252(utf8);
-}
-
 std::vector<std::string> splitDots(const std::string& path) {
     std::vector<std::string> parts;
     std::size_t start = 0;
@@ -185,7 +136,7 @@ void TYarvWriter::WriteString(std::string_view value) {
 }
 
 void TYarvWriter::WriteWideString(std::string_view value) {
-    const std::u16string units = toUtf16(value);
+    const std::u16string units = cp1252ToUtf16(value);
     std::string out;
     out.push_back(static_cast<char>(vaWString));
     putLE(out, static_cast<std::int32_t>(units.size()));
@@ -463,7 +414,7 @@ std::string TYarvReader::ReadString() {
         const std::int64_t n = checkedLength(stream_, readLE<std::int32_t>(stream_), 2);
         std::u16string units;
         for (std::int64_t i = 0; i < n; ++i) units.push_back(static_cast<char16_t>(readLE<std::uint16_t>(stream_)));
-        return fromUtf16(units);
+        return utf8ToCp1252(utf16ToUtf8(units));
     }
     default: invalidValue();
     }

@@ -247,36 +247,9 @@ private:
         case 18: {
             const std::size_t n = length32();
             need(n * 2);
-            std::string utf8;
-            for (std::size_t i = 0; i < n; ++i) {
-                char32_t cp = le<std::uint16_t>();
-                if (cp >= 0xD800 && cp < 0xDC00 && i + 1 < n) {
-                    const char32_t low = static_cast<unsigned char>(data_[pos_]) |
-                                         (static_cast<char32_t>(static_cast<unsigned char>(data_[pos_ + 1])) << 8);
-                    if (low >= 0xDC00 && low < 0xE000) {
-                        pos_ += 2;
-                        ++i;
-                        cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
-                    }
-                }
-                // A surrogate without its partner has no UTF-8 form.
-                if (cp >= 0xD800 && cp < 0xE000) cp = 0xFFFD;
-                if (cp < 0x80) utf8.push_back(static_cast<char>(cp));
-                else if (cp < 0x800) {
-                    utf8.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-                    utf8.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-                } else if (cp < 0x10000) {
-                    utf8.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-                    utf8.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-                    utf8.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-                } else {
-                    utf8.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-                    utf8.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-                    utf8.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-                    utf8.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-                }
-            }
-            return {"string", utf8};
+            std::u16string units(n, u'\0');
+            for (auto& unit : units) unit = le<std::uint16_t>();
+            return {"string", utf16ToUtf8(units)};
         }
         case 19: return {"int64", le<std::int64_t>()};
         default: --pos_; fail(Format("unknown value type %d", {static_cast<int>(type)}));

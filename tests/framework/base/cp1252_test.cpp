@@ -48,5 +48,25 @@ TEST(Cp1252Test, ReplacesOrKeepsWhatItCannotMap) {
     for (const auto& c : cases) EXPECT_EQ(utf8ToCp1252(c.utf8), c.bytes) << c.what;
 }
 
+TEST(Cp1252Test, WideStringsAreOneUnitPerByteAndPairedSurrogatesDecode) {
+    // Wide strings of the files are UTF-16: every Windows-1252 byte is one unit.
+    EXPECT_EQ(cp1252ToUtf16("A\x80\xE9"), (std::u16string{u'A', u'\u20AC', u'\u00E9'}));
+    for (int b = 0; b < 256; ++b) {
+        const std::string byte(1, static_cast<char>(b));
+        EXPECT_EQ(utf16ToUtf8(cp1252ToUtf16(byte)), cp1252ToUtf8(byte)) << b;
+    }
+    struct Case {
+        std::u16string units;
+        std::string utf8;
+    };
+    const Case cases[] = {
+        {{0xD83D, 0xDE00}, "\xF0\x9F\x98\x80"},               // a pair
+        {{0xD83D}, "\xEF\xBF\xBD"},                           // high surrogate last
+        {{0xDE00, u'x'}, "\xEF\xBF\xBD" "x"},                 // low surrogate alone
+        {{0xD83D, 0xD83D, 0xDE00}, "\xEF\xBF\xBD\xF0\x9F\x98\x80"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(utf16ToUtf8(c.units), c.utf8);
+}
+
 } // namespace
 } // namespace vyn
