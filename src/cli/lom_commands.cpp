@@ -1,7 +1,10 @@
 // lom_commands.cpp - `vyn lom find` and `vyn lom tree`: the product database from the command line.
+#include <cli/lom_database.h>
+
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include <bitset>
 #include <iostream>
 #include <memory>
 
@@ -9,15 +12,11 @@
 #include <framework/base/cp1252.h>
 #include <framework/base/numbers.h>
 #include <framework/base/paths.h>
+#include <framework/base/text.h>
 #include <lom/lom_node_data.h>
 
 namespace vyn::cli {
 
-namespace {
-
-using nlohmann::ordered_json;
-
-// The database as the data container sets it up, read from <root>/data/M_lom.dat.
 std::unique_ptr<TLOMNodeData> openDatabase(const CliContext& ctx) {
     auto db = std::make_unique<TLOMNodeData>(nullptr);
     db->BeginLoading();
@@ -32,6 +31,31 @@ std::unique_ptr<TLOMNodeData> openDatabase(const CliContext& ctx) {
     db->Load();
     return db;
 }
+
+void applySchedule(TLOMNodeData& db, const std::string& name) {
+    const std::string wanted = utf8ToCp1252(name);
+    if (!SameText(wanted, "Default") && db.CustomDiscounts().IndexOfName(wanted) < 0) {
+        std::string names;
+        for (int i = 0; i < db.CustomDiscounts().Count(); ++i)
+            names += ", " + cp1252ToUtf8(db.CustomDiscounts().Items(i)->Name());
+        throw CliError("no discount schedule \"" + name + "\" in \"" +
+                       cp1252ToUtf8(appFolder() + normalizePath(db.CustomDiscountsPath())) + "\" (Default" + names +
+                       ")");
+    }
+    if (wanted != db.Schedule()) {
+        db.SetSchedule(wanted);
+    } else {
+        // Writing the current name again changes nothing; this re-reads the
+        // schedules and re-applies the name, so that a file named "Default" counts.
+        std::bitset<256> pages;
+        pages.set(0);
+        db.EditDiscounts(0, pages, nullptr);
+    }
+}
+
+namespace {
+
+using nlohmann::ordered_json;
 
 TCurrencyType parseCurrency(const std::string& text) {
     const TTypeInfo* type = TypeInfo<TCurrencyType>();
@@ -76,11 +100,16 @@ void addLomCommands(CLI::App& app, CliContext& ctx) {
 
     auto partNo = std::make_shared<std::string>();
     auto currency = std::make_shared<std::string>();
+    auto schedule = std::make_shared<std::string>();
     CLI::App* find = lom->add_subcommand("find", "One part as JSON, priced in the chosen currency");
     find->add_option("PARTNO", *partNo, "Part number (letter case is ignored)")->required();
     find->add_option("--currency", *currency, "ctUSDollar ... ctChina, or the ordinal 0-7");
-    find->callback([&ctx, partNo, currency] {
+    find->add_option("--schedule", *schedule,
+                     "Discount schedule to apply first: the Name of a Discounts/*.wkdf file (letter case is "
+                     "ignored), or Default for none");
+    find->callback([&ctx, partNo, currency, schedule] {
         auto db = openDatabase(ctx);
+        if (!schedule->empty()) applySchedule(*db, *schedule);
         const TCurrencyType saved = db->CurrencyType();
         if (!currency->empty()) db->SetCurrencyType(parseCurrency(*currency));
         const std::string key = utf8ToCp1252(*partNo);

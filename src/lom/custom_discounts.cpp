@@ -43,7 +43,11 @@ VYN_IMPLEMENT_CLASS(TCustomDiscount, TYarvPersistList) {
     b.prop("ExpirationDate", &D::ExpirationDate, &D::SetExpirationDate, ti::TDateTime());
 }
 
-TCustomDiscount::TCustomDiscount(bool ownsItems) : TYarvPersistList(ownsItems), FExpirationDate(Now()) {}
+TCustomDiscount::TCustomDiscount(bool ownsItems) : TYarvPersistList(ownsItems), FExpirationDate(Now()) {
+    // A schedule file names its classes by their aliases; reading one needs them
+    // even when no database exists yet.
+    registerDiscountClasses();
+}
 
 void TCustomDiscount::GetSignature(TSignature& signature) const { signature = makeSignature("WKDU\xAA" "DKW"); }
 

@@ -1,34 +1,22 @@
-// lom_cli_test.cpp - `vyn lom find` and `vyn lom tree` on a fixture folder.
+// lom_cli_test.cpp - `vyn lom find` and `vyn lom tree` on a copy of a fixture folder.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <cstdio>
+#include <filesystem>
 #include <string>
+
+#include "lom_cli_support.h"
 
 namespace {
 
 #ifdef VYN_CLI
 
-struct CliRun {
-    int code = 0;
-    std::string out;
-};
-
-CliRun vyn(const std::string& args) {
-    const std::string command =
-        std::string(VYN_CLI) + " --root " + VYN_FIXTURES + "/lom/app " + args + " 2>/dev/null";
-    CliRun r;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return r;
-    char buffer[4096];
-    std::size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) r.out.append(buffer, n);
-    const int status = ::pclose(pipe);
-    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
-}
+using vyn::testing::CliFolder;
+using vyn::testing::CliRun;
 
 TEST(LomCli, FindPricesInTheChosenCurrency) {
+    const CliFolder folder;
+    auto vyn = [&](const std::string& args) { return folder.run(args); };
     struct Case {
         const char* args;
         const char* priceText;
@@ -55,16 +43,16 @@ TEST(LomCli, FindPricesInTheChosenCurrency) {
 }
 
 TEST(LomCli, FailuresAndUsageErrors) {
-    EXPECT_EQ(vyn("lom find NOPE").code, 1);
-    EXPECT_EQ(vyn("lom find vsa-1200 --currency ctMars").code, 2);
-    EXPECT_EQ(vyn("lom find").code, 2);
-    const std::string missing = std::string(VYN_CLI) + " --root " + VYN_FIXTURES + " lom tree >/dev/null 2>&1";
-    const int status = std::system(missing.c_str());
-    EXPECT_EQ(WEXITSTATUS(status), 1);
+    const CliFolder folder;
+    EXPECT_EQ(folder.run("lom find NOPE").code, 1);
+    EXPECT_EQ(folder.run("lom find vsa-1200 --currency ctMars").code, 2);
+    EXPECT_EQ(folder.run("lom find").code, 2);
+    std::filesystem::remove(folder.root() + "data/M_lom.dat");
+    EXPECT_EQ(folder.run("lom tree").code, 1);
 }
 
 TEST(LomCli, TreeListsNodesWithTheirParts) {
-    const CliRun r = vyn("lom tree");
+    const CliRun r = CliFolder().run("lom tree");
     ASSERT_EQ(r.code, 0);
     const auto j = nlohmann::json::parse(r.out);
     EXPECT_EQ(j["name"], "Vyn List of Materials");
