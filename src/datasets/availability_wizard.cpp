@@ -152,7 +152,7 @@ int THeadlessAvailabilityWizard::ShowModal(TAvailabilityWizardModel& wizard) {
         if (!wizard.NextEnabled() || box.ActiveIndex() + 1 >= box.Codes().Count()) break;
         wizard.Next();
     }
-    wizard.ModalResult = wizard.OKEnabled() ? mrOK : mrCancel;
+    wizard.ModalResult = wizard.OKEnabled() ? mrOk : mrCancel;
     return wizard.ModalResult;
 }
 
@@ -181,7 +181,7 @@ int ShowAvailabilityWizard(const TAvailabilityCodeList& Codes, TAvailabilityCode
     TAvailabilityWizardModel wizard;
     wizard.SetCodes(Codes);
     const int result = availabilityWizardService().ShowModal(wizard);
-    if (result == mrOK) {
+    if (result == mrOk) {
         Originals.Assign(&wizard.Original().Codes());
         Replacements.Assign(&wizard.Replacements().Codes());
     }

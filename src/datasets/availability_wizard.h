@@ -8,16 +8,12 @@
 #include <string>
 
 #include <datasets/availability.h>
+#include <framework/base/platform.h>
 #include <framework/properties/object.h>
 
 namespace vyn {
 
 class TQuoteList;
-
-/// Modal results of the wizard.
-constexpr int mrNone = 0;
-constexpr int mrOK = 1;
-constexpr int mrCancel = 2;
 
 /// What a groups list box shows and does; the widget draws it and forwards presses.
 class TGroupsListBoxModel : public TObject {

@@ -206,6 +206,10 @@ TFieldValue TBaseListDataset::readValue(const TField& field) {
     }
 }
 
+std::unique_ptr<TMemoryStream> TBaseListDataset::CreateBlobStream(const TField& field) {
+    return std::make_unique<TMemoryStream>(field.AsString());
+}
+
 void TBaseListDataset::writeValue(TField& field, const TFieldValue& value) {
     const int i = field.Binding();
     if (i < 0 || i >= static_cast<int>(bindings_.size())) return;

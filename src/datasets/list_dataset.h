@@ -9,6 +9,7 @@
 #include <datasets/dataset.h>
 #include <framework/persist/persist_strings.h>
 #include <framework/persist/persistent.h>
+#include <framework/persist/stream.h>
 #include <framework/properties/property_editor.h>
 
 namespace vyn {
@@ -68,6 +69,9 @@ public:
     void Loaded() override;
     /// The prototype's property a field is bound to; null for an unbound field.
     PPropInfo FieldProperty(const TField& field) const;
+    /// A memory stream holding the current record's text of `field` (a memo's
+    /// string list as text). What is written into it is not stored back.
+    std::unique_ptr<TMemoryStream> CreateBlobStream(const TField& field);
 
     TClipStrings& ClipFields() const { return *FClipFields; }
     void SetClipFields(TClipStrings* value) { FClipFields->Assign(value); }

@@ -160,7 +160,7 @@ void TQuoteDataset::RunAvailabilityCheck() {
     if (found.Count() == 0) return;
     TAvailabilityCodeList originals;
     TAvailabilityCodeList replacements;
-    if (ShowAvailabilityWizard(found, originals, replacements) == mrOK)
+    if (ShowAvailabilityWizard(found, originals, replacements) == mrOk)
         ApplyAvailabilityChoices(*FQuoteList, originals, replacements);
 }
 

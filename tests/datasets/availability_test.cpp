@@ -380,7 +380,7 @@ TEST_F(AvailabilityCheck, ChosenOptionReplacesTheTickedParts) {
         w.Replacements().Press(1, false, 1);    // ... without NEW-2
         w.Original().Press(0, true, -1);
         w.Original().Press(0, false, 1);        // keep OLD-B
-        return w.OKEnabled() ? mrOK : mrCancel;
+        return w.OKEnabled() ? mrOk : mrCancel;
     });
     load({"OLD-A", "KEEP", "OLD-B"});
     EXPECT_EQ(wizard.shown, 1);
@@ -393,7 +393,7 @@ TEST_F(AvailabilityCheck, DoNothingDeletedChoiceAndCancelLeaveTheQuote) {
     add("OLD-A", "R", "NEW-1");
     add("OLD-D", "D", "");
     codes.Prepare();
-    for (int result : {mrOK, mrCancel}) {
+    for (int result : {mrOk, mrCancel}) {
         ScriptedWizard wizard([result](TAvailabilityWizardModel& w) {
             w.Next();
             w.Replacements().Press(0, true, -1);  // "Do Nothing"
@@ -416,7 +416,7 @@ TEST_F(AvailabilityCheck, TheSamePartTwiceGivesTheRecordTwice) {
             w.Next();
             w.Replacements().Press(1, true, -1);
         }
-        return w.OKEnabled() ? mrOK : mrCancel;
+        return w.OKEnabled() ? mrOk : mrCancel;
     });
     load({"OLD-A", "X", "old-a"});
     EXPECT_EQ(wizard.records, 2);
@@ -427,7 +427,7 @@ TEST_F(AvailabilityCheck, TheSamePartTwiceGivesTheRecordTwice) {
 TEST_F(AvailabilityCheck, RunsOnlyWhenEnabledAndWhenSomethingMatches) {
     add("OLD-A", "R", "NEW-1");
     codes.Prepare();
-    ScriptedWizard wizard([](TAvailabilityWizardModel&) { return mrOK; });
+    ScriptedWizard wizard([](TAvailabilityWizardModel&) { return mrOk; });
     load({"KEEP"});
     EXPECT_EQ(wizard.shown, 0);
     qds.SetCheckAvailability(false);
@@ -467,10 +467,10 @@ TEST_F(AvailabilityCheck, ARecordLeftWithoutAChoiceKeepsItsPart) {
         EXPECT_FALSE(w.NextEnabled());
         w.Previous();
         w.Replacements().Press(1, true, -1);  // the header of the chosen option again
-        return w.OKEnabled() ? mrOK : mrCancel;
+        return w.OKEnabled() ? mrOk : mrCancel;
     });
     TAvailabilityCodeList originals, replacements;
-    ASSERT_EQ(ShowAvailabilityWizard(found, originals, replacements), mrOK);
+    ASSERT_EQ(ShowAvailabilityWizard(found, originals, replacements), mrOk);
     TLOMQuoteList quote;
     quote.AddNew()->SetPartNo("OLD-A");
     quote.AddNew()->SetPartNo("OLD-B");

@@ -9,6 +9,9 @@
 #include <datasets/data_source.h>
 #include <datasets/list_dataset.h>
 #include <framework/base/datetime.h>
+#include <framework/base/paths.h>
+#include <framework/base/platform.h>
+#include <framework/persist/app_paths.h>
 #include <framework/properties/string_list.h>
 
 #include "datasets_test_support.h"
@@ -261,10 +264,15 @@ TEST_F(ListDataset, WriteChangesTheItemAtOnceAndFiresTheEventsInOrder) {
     EXPECT_EQ(view.log.front(), "field Count");
     EXPECT_EQ(view.log[1], "record Count");
 
-    // Text written to a memo is not stored back.
+    // Text written to a memo, or into its blob stream, is not stored back.
     log.clear();
+    item->Notes.Add("kept");
     ds.FieldByName("Notes")->SetAsString("ignored");
-    EXPECT_EQ(item->Notes.Count(), 0);
+    auto blob = ds.CreateBlobStream(*ds.FieldByName("Notes"));
+    EXPECT_EQ(blob->readBytes(blob->Size()), "kept\r\n");
+    blob->Write("more", 4);
+    EXPECT_EQ(item->Notes.Text(), "kept\r\n");
+    EXPECT_EQ(ds.FieldByName("Notes")->AsString(), "kept\r\n");
     EXPECT_TRUE(log.empty());
 
     // Post and Cancel neither store nor undo: the item already holds the value.
@@ -318,6 +326,40 @@ TEST_F(ListDataset, DeleteRemovesTheCurrentItemAndStepsBackFromTheLast) {
     EXPECT_TRUE(ds.IsEmpty());
     ds.Delete();  // nothing left: no events
     EXPECT_EQ(log, (std::vector<std::string>{"before", "after", "before", "after", "before", "after"}));
+}
+
+TEST(ClipStrings, FieldsAreReadWhenLoadedAndWrittenWhenDestroyed) {
+    testing::startDatasetTests();
+    TRecordingPlatform platform;
+    IPlatformServices* previous = setPlatform(&platform);
+    testing::TempFolder app;
+    initFrameworkPaths(app.path());
+    writeFileAtomically(app.path() + "bin/clip.txt", "PartNo\r\nDesc\r\n");
+    {
+        TKindsDataset ds(nullptr);
+        ds.ClipFields().SetPath("bin\\");
+        ds.ClipFields().SetFileName("clip.txt");
+        ds.Loaded();
+        EXPECT_EQ(ds.ClipFields().Fields().Text(), "PartNo\r\nDesc\r\n");
+        ds.ClipFields().Fields().Add("Price");
+
+        TClipStrings copy;
+        copy.Assign(&ds.ClipFields());
+        EXPECT_EQ(copy.Path(), "bin\\");
+        EXPECT_EQ(copy.Fields().Count(), 3);
+        copy.SetFileName("");  // nothing is written for a list without a file name
+    }
+    EXPECT_EQ(readFileBytes(app.path() + "bin/clip.txt"), "PartNo\r\nDesc\r\nPrice\r\n");
+    {
+        // A missing file leaves Fields empty; a folder that cannot be written is no error.
+        TKindsDataset ds(nullptr);
+        ds.ClipFields().SetPath("nowhere/");
+        ds.ClipFields().SetFileName("clip.txt");
+        ds.Loaded();
+        EXPECT_EQ(ds.ClipFields().Fields().Count(), 0);
+    }
+    EXPECT_FALSE(FileExists(app.path() + "nowhere/clip.txt"));
+    setPlatform(previous);
 }
 
 TEST_F(ListDataset, DataSourceForgetsADestroyedDataSet) {
