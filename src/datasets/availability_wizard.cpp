@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include <framework/base/format.h>
+#include <lom/currency.h>
 #include <lom/quote_list.h>
 
 namespace vyn {
@@ -80,6 +81,46 @@ std::string TGroupsListBoxModel::HeaderText(int group) const {
     if (ShowSavings && !g->IsNoneGroup() && g->Total() < original)
         return Format("Option %0d - Represents savings of  %0m", {g->Number(), original - g->Total()});
     return Format("Option %0d", {g->Number()});
+}
+
+// ---- group label layout ----
+
+std::string GroupTotalText(const TGroup& group) {
+    const TCurrencyType currency =
+        group.Entries().Count() > 0 ? group.Entries().Items(0)->GetCurrencyType() : GlobalCurrency();
+    return CurrencyPrefix(currency) + PriceToText(group.Total());
+}
+
+TGroupLabelLayout MeasureGroupLabel(const TGroup& group, bool showHeader, int clientWidth,
+                                    const IGroupLabelMetrics& metrics) {
+    TGroupLabelLayout l;
+    l.TextHeight = metrics.textHeight("W");
+    l.RowHeight = l.TextHeight * 3 / 2;
+    l.CheckWidth = metrics.checkBitmapWidth() / 4;
+    l.CheckHeight = metrics.checkBitmapHeight() / 3;
+    if (group.IsNoneGroup()) {
+        l.Height = l.RowHeight + 2 * l.TextHeight;
+        return l;
+    }
+    const TLOMEntries& entries = group.Entries();
+    const int count = entries.Count();
+    int widestPart = 0;
+    int widestPrice = metrics.textWidth(GroupTotalText(group));
+    for (int i = 0; i < count; ++i) {
+        const TLOMAvailEntry* e = entries.Items(i);
+        widestPart = std::max(widestPart, metrics.textWidth(e->PartNo()) + l.CheckWidth + 2);
+        widestPrice = std::max(widestPrice, metrics.textWidth(e->PriceText()));
+    }
+    l.PartColumn = widestPart + 1;
+    l.PriceColumn = widestPrice + 1;
+    l.DescColumn = clientWidth - l.PartColumn - l.PriceColumn - 10;
+    int height = showHeader ? l.RowHeight : 0;
+    for (int i = 0; i < count; ++i)
+        height += metrics.wrappedTextHeight(entries.Items(i)->Desc(), l.DescColumn) + 2;
+    height += 4;
+    if (count > 1) height += (count - 1) * l.RowHeight + l.TextHeight;
+    l.Height = height;
+    return l;
 }
 
 // ---- TAvailabilityWizardModel ----

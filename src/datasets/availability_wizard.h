@@ -66,6 +66,38 @@ private:
     TAvailabilityCode* FActiveCode = nullptr;
 };
 
+/// Text measures of the font and check-box bitmap a group label is drawn with;
+/// the widget supplies them, the layout below uses them.
+class IGroupLabelMetrics {
+public:
+    virtual ~IGroupLabelMetrics() = default;
+    virtual int textWidth(const std::string& text) const = 0;
+    virtual int textHeight(const std::string& text) const = 0;
+    /// The height of `text` word-wrapped to `width`.
+    virtual int wrappedTextHeight(const std::string& text, int width) const = 0;
+    /// The system's check-box bitmap, which holds 4 x 3 boxes.
+    virtual int checkBitmapWidth() const = 0;
+    virtual int checkBitmapHeight() const = 0;
+};
+
+/// Where a group label puts things, and how tall it is.
+struct TGroupLabelLayout {
+    int TextHeight = 0;    // h: the height of "W"
+    int RowHeight = 0;     // H = 3h/2: the header band and each "AND" row
+    int CheckWidth = 0;    // one check box of the bitmap
+    int CheckHeight = 0;
+    int PartColumn = 0;
+    int PriceColumn = 0;
+    int DescColumn = 0;
+    int Height = 0;
+};
+
+/// The group total as a price text in the currency of the group's first entry.
+std::string GroupTotalText(const TGroup& group);
+/// Measures a label of `group` that is `clientWidth` wide.
+TGroupLabelLayout MeasureGroupLabel(const TGroup& group, bool showHeader, int clientWidth,
+                                    const IGroupLabelMetrics& metrics);
+
 /// A "Do Nothing" group in front of the replacement options (a deleted-part
 /// group instead when a "D" code has none), then the options renumbered.
 void PrepareReplacementGroups(TAvailabilityCode& code);

@@ -2,6 +2,7 @@
 // box and wizard rules, and the availability check of a loaded quotation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -317,6 +318,45 @@ TEST_F(AvailabilityTable, PressingSelectsOneGroupAndTicksOnlyInsideIt) {
     box.Press(1, true, -1);
     EXPECT_TRUE(groups.Items(2)->Selected());
     EXPECT_EQ(selected, 3);
+}
+
+/// A fixed-pitch font: 6 pixels a character, 10 a line; a 52 x 39 check-box bitmap.
+struct FixedMetrics : IGroupLabelMetrics {
+    int textWidth(const std::string& t) const override { return 6 * static_cast<int>(t.size()); }
+    int textHeight(const std::string&) const override { return 10; }
+    int wrappedTextHeight(const std::string& t, int width) const override {
+        const int lines = (textWidth(t) + width - 1) / width;
+        return 10 * std::max(lines, 1);
+    }
+    int checkBitmapWidth() const override { return 52; }
+    int checkBitmapHeight() const override { return 39; }
+};
+
+TEST_F(AvailabilityTable, GroupLabelsAreMeasuredFromTheirEntries) {
+    add("OLD-A", "R", "(NEW-1 AND NEW-2) (NEW-3)");
+    codes.Prepare();
+    TAvailabilityCode code;
+    code.Assign(codes.Codes().Items(0));
+    PrepareReplacementGroups(code);
+    const TGroupList& groups = code.ReplacementGroups();
+    code.ReplacementGroups().Items(2)->Entries().Items(0)->SetDesc(std::string(50, 'x'));  // 300 pixels
+    const FixedMetrics metrics;
+    EXPECT_EQ(GroupTotalText(*groups.Items(1)), "$450.00");
+
+    const TGroupLabelLayout two = MeasureGroupLabel(*groups.Items(1), true, 300, metrics);
+    EXPECT_EQ(two.RowHeight, 15);
+    EXPECT_EQ(two.CheckWidth, 13);
+    EXPECT_EQ(two.PartColumn, 5 * 6 + 13 + 2 + 1);
+    EXPECT_EQ(two.PriceColumn, 7 * 6 + 1);
+    EXPECT_EQ(two.DescColumn, 300 - 46 - 43 - 10);
+    // header + two one-line entries + 4 + one "AND" row + the total row
+    EXPECT_EQ(two.Height, 15 + 2 * 12 + 4 + 15 + 10);
+    EXPECT_EQ(MeasureGroupLabel(*groups.Items(1), false, 300, metrics).Height, 2 * 12 + 4 + 15 + 10);
+
+    // One entry whose description wraps to two lines; no "AND" and no total row.
+    EXPECT_EQ(MeasureGroupLabel(*groups.Items(2), true, 300, metrics).Height, 15 + 22 + 4);
+    // "Do Nothing"
+    EXPECT_EQ(MeasureGroupLabel(*groups.Items(0), true, 300, metrics).Height, 15 + 20);
 }
 
 // ---- the check inside LoadQuotationFile ----
