@@ -1,22 +1,29 @@
 #!/usr/bin/env python3
 """make_sample.py - writes the shipped sample application folder.
 
-    scripts/make_sample.py [OUT]        (default: sample/ beside this script's folder)
+    scripts/make_sample.py [OUT] [--vyn PATH/TO/vyn]
+        (OUT defaults to sample/ beside this script's folder)
 
 Writes OUT/data/ (the catalog tables, VynOptions.dat, Add_Charges.dat and the
 product database M_lom.dat), OUT/images/ (line-art GIF pictures) and
-OUT/Discounts/ (the CSV sources of the discount schedules; the .wkdf files are
-compiled from them with `vyn discount compile`).
+OUT/Discounts/ (the CSV sources of the discount schedules). With --vyn it also
+compiles each source into OUT/Discounts/<name>.wkdf with `vyn discount compile`,
+which tells node paths from part numbers by the database just written.
 
-Standard library only and deterministic: running it twice gives the same bytes.
+Standard library only and deterministic: running it twice gives the same bytes
+(the compiled schedules carry the moment they were written).
 Every part number a catalog row names is declared in the product database
 first; the script stops with an error if a table names one that is not.
 """
 
+import argparse
 import math
 import os
+import shutil
 import struct
+import subprocess
 import sys
+import tempfile
 
 # --------------------------------------------------------------------------
 # Sizes, bands and the numbering scheme
@@ -80,10 +87,6 @@ KU_FAMILY = ["Ku", "K", "Ka", "Uku"]
 # List price of the reflector and pedestal of each size (US dollars).
 BASE_PRICE = {0: 1450, 1: 2890, 2: 5380, 3: 7950, 4: 9850, 5: 13400, 6: 16900, 7: 24800, 8: 18450,
               9: 36500, 10: 31900, 11: 34750, 12: 52800, 13: 71500, 14: 98400, 15: 112000, 16: 185000}
-
-
-def size_by_ord(ordinal):
-    return SIZES[ordinal]
 
 
 def band_set(bands):
@@ -355,17 +358,17 @@ for b in ["C", "Ku", "X"]:
 ANCHOR = INST.child("Anchor Bolt Kits")
 TEMPL = INST.child("Foundation Templates")
 LIGHT = INST.child("Grounding and Lightning Protection")
-for k, (pn, what, price) in enumerate([("GRK-8", "Ground rod kit, 8 ft copper-clad rod, clamp and 25 ft wire", 86.00),
-                                       ("GRK-10", "Ground rod kit, 10 ft copper-clad rod, clamp and 50 ft wire", 118.00),
-                                       ("SPD-ACU", "Surge protector for controller power and signal lines", 345.00),
-                                       ("SPD-IFL", "Surge protector for L-Band IFL, 75 ohm F-type", 62.00),
-                                       ("SPD-IFL50", "Surge protector for L-Band IFL, 50 ohm N-type", 88.00)]):
+for pn, what, price in [("GRK-8", "Ground rod kit, 8 ft copper-clad rod, clamp and 25 ft wire", 86.00),
+                        ("GRK-10", "Ground rod kit, 10 ft copper-clad rod, clamp and 50 ft wire", 118.00),
+                        ("SPD-ACU", "Surge protector for controller power and signal lines", 345.00),
+                        ("SPD-IFL", "Surge protector for L-Band IFL, 75 ohm F-type", 62.00),
+                        ("SPD-IFL50", "Surge protector for L-Band IFL, 50 ohm N-type", 88.00)]:
     DB.add(LIGHT, pn, what, "Installation", price)
-for k, (pn, what, price) in enumerate([("CON-BAG-80", "Concrete anchor epoxy cartridge, 28 oz", 54.00),
-                                       ("HWK-SS", "Stainless steel hardware kit, assorted", 125.00),
-                                       ("TOR-WR", "Torque wrench kit, 20-250 ft-lb", 410.00),
-                                       ("LEV-KIT", "Inclinometer and compass alignment kit", 265.00),
-                                       ("PNT-TCH", "Touch-up paint kit, antenna white", 48.00)]):
+for pn, what, price in [("CON-BAG-80", "Concrete anchor epoxy cartridge, 28 oz", 54.00),
+                        ("HWK-SS", "Stainless steel hardware kit, assorted", 125.00),
+                        ("TOR-WR", "Torque wrench kit, 20-250 ft-lb", 410.00),
+                        ("LEV-KIT", "Inclinometer and compass alignment kit", 265.00),
+                        ("PNT-TCH", "Touch-up paint kit, antenna white", 48.00)]:
     DB.add(INST.child("Tools and Hardware"), pn, what, "Installation", price)
 
 # --------------------------------------------------------------------------
@@ -554,7 +557,7 @@ def add_size(o, ident, name, code, d, supported, approvals, bands):
                           what, diameter_text(d)), "Feeds", round(price / 5) * 5, rx0, tx1 if app == "TX" else rx1,
                        "feed")
                 FEEDS.append([name, b, str(port), pol, app, ref("Feeds.dat", "Feed", pn),
-                              ref("Feeds.dat", "LNASupportKit1", lsk1 if app in ("RX", "TX") else ""),
+                              ref("Feeds.dat", "LNASupportKit1", lsk1),
                               ref("Feeds.dat", "LNASupportKit2", lsk2 if port == 4 else ""),
                               ref("Feeds.dat", "LNA", lna)])
                 texts = ["%s, receive %s-%s GHz" % (BAND_NAME[b], rx0, rx1)]
@@ -1160,9 +1163,28 @@ def write_schedules(folder):
 # Main
 # --------------------------------------------------------------------------
 
+def compile_schedules(vyn, out):
+    """Compiles every schedule source with `vyn discount compile` against a
+    scratch copy of the database, so that nothing else is written into OUT."""
+    with tempfile.TemporaryDirectory() as scratch:
+        os.makedirs(os.path.join(scratch, "data"))
+        shutil.copy(os.path.join(out, "data", "M_lom.dat"), os.path.join(scratch, "data", "M_lom.dat"))
+        env = dict(os.environ, XDG_CONFIG_HOME=os.path.join(scratch, "config"),
+                   XDG_DATA_HOME=os.path.join(scratch, "share"))
+        for name in SCHEDULES:
+            source = os.path.join(out, "Discounts", name + ".csv")
+            target = os.path.join(out, "Discounts", name + ".wkdf")
+            subprocess.run([vyn, "--root", scratch, "discount", "compile", source, target], check=True, env=env,
+                           stdout=subprocess.DEVNULL)
+
+
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.dirname(
-        os.path.abspath(__file__))), "sample")
+    parser = argparse.ArgumentParser(description="Writes the sample application folder.")
+    parser.add_argument("out", nargs="?", default=os.path.join(os.path.dirname(os.path.dirname(
+        os.path.abspath(__file__))), "sample"), help="the folder to write (default: sample/)")
+    parser.add_argument("--vyn", help="the vyn command line, to compile the discount schedules")
+    args = parser.parse_args()
+    out = args.out
     data = os.path.join(out, "data")
     images = os.path.join(out, "images")
 
@@ -1263,6 +1285,8 @@ def main():
         write_gif(os.path.join(images, kind + ".gif"), draw_icon(kind))
 
     write_schedules(os.path.join(out, "Discounts"))
+    if args.vyn:
+        compile_schedules(os.path.abspath(args.vyn), out)
     print("%d parts, %d catalog feeds, %d antenna models written to %s" % (DB.count(), len(FEEDS), len(ANTENNAS), out))
 
 

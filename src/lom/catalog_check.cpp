@@ -38,7 +38,9 @@ constexpr std::string_view kPatternSuffix = "-(*)";
 constexpr const char* kWizardPictures[] = {"images/ORV300 Antenna Controller.gif",
                                            "images/ORV100 Antenna Controller.gif"};
 
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
 
 class Checker {
 public:
@@ -49,7 +51,10 @@ private:
     std::string dataFile(const TCatalogComponentSpec& spec) const {
         return appFolder() + normalizePath(std::string(spec.Path) + spec.FileName);
     }
-    template <class T> T* table(const char* name) const { return FCatalog->component<T>(name); }
+    template <class T>
+    T* table(const char* name) const {
+        return FCatalog->component<T>(name);
+    }
 
     void loadEverything();
     void checkRecordLines();
@@ -118,8 +123,7 @@ void Checker::loadEverything() {
     const std::string chargesFile = appFolder() + "data/" + FCharges->FileName();
     if (!FileExists(chargesFile)) problem("data/" + FCharges->FileName() + ": file not found");
     FCharges->OnLoadError.set([this](TObject*, const std::string& message) {
-        problem("data/" + FCharges->FileName() + ": " +
-                (message.empty() ? std::string("could not be read") : message));
+        problem("data/" + FCharges->FileName() + ": " + (message.empty() ? std::string("could not be read") : message));
     });
     FCharges->Load();
 }
@@ -205,7 +209,8 @@ void Checker::checkSupportedSizes() {
         bool found = false;
         for (int k = 0; k < antennas->Count() && !found; ++k) found = antennas->Items(k)->FSize == row->FSize;
         if (!found)
-            problem("Antenna_Sizes.dat: supported size " + quoted(row->FAntenna) + " has no antenna model in Antennas.dat");
+            problem("Antenna_Sizes.dat: supported size " + quoted(row->FAntenna) +
+                    " has no antenna model in Antennas.dat");
     }
 }
 
@@ -299,7 +304,8 @@ void Checker::checkPartNumbers() {
             part("Anti_Ice.dat", i, "AI_Controller2", l->Items(i)->FAI_Controller2);
         }
     if (auto* l = table<THotAirDeIceData>("HotAirDeIceData1")->List())
-        for (int i = 0; i < l->Count(); ++i) part("HotAir_DeIce.dat", i, "Hotair_deicing", l->Items(i)->FHotair_deicing);
+        for (int i = 0; i < l->Count(); ++i)
+            part("HotAir_DeIce.dat", i, "Hotair_deicing", l->Items(i)->FHotair_deicing);
     // The charge part itself comes with its own description and price.
     if (auto* l = FCharges->Charges())
         for (int i = 0; i < l->Count(); ++i) part("Add_Charges.dat", i, "SourcePart", l->Items(i)->SourcePart);
@@ -349,7 +355,8 @@ void Checker::checkPictures() {
     };
     const TImageInfo* sizePictures = table<TImageInfo>("ImageInfo1");
     for (int i = 0; i < sizePictures->List()->Count(); ++i) {
-        const std::string path = app + normalizePath(sizePictures->FImagePath + sizePictures->List()->Items(i)->FTypesImage);
+        const std::string path =
+            app + normalizePath(sizePictures->FImagePath + sizePictures->List()->Items(i)->FTypesImage);
         if (!FileExists(path))
             problem("images.dat record " + std::to_string(i + 1) + ": picture " + quoted(relative(path)) +
                     " does not exist");
@@ -416,6 +423,8 @@ void Checker::checkSchedules() {
 
 }  // namespace
 
-std::vector<std::string> checkCatalog() { return Checker().run(); }
+std::vector<std::string> checkCatalog() {
+    return Checker().run();
+}
 
 }  // namespace vyn

@@ -67,29 +67,29 @@ std::map<std::string, std::string> cleanFiles() {
                                           "3.7 Meter|[NotRequired,INTELSAT]|as37Meter|1|True",
                                           "1.2 Meter|[NotRequired]|as12MeterTamsel|2|False"})},
         {"data/motors.dat", lines({"Size|MotorSpeed|Voltage|PartNo", "a|b|c|d", "3.7 Meter|Medium|208|MTR-37"})},
-        {"data/Antennas.dat",
-         lines({"Bands|Motorized|Antenna|Speed|Size|AnchorBoltKit|Template|TypeApproved", "a|b|c|d|e|f|g|h",
-                "C|Motorized|ANT-37|ALL|3.7 Meter|ABK-37|FTK-37|[NotRequired]",
-                "C|Motorized|TAS-37|ALL|3.7 Meter|ABK-37|FTK-37|[INTELSAT]"})},
+        {"data/Antennas.dat", lines({"Bands|Motorized|Antenna|Speed|Size|AnchorBoltKit|Template|TypeApproved",
+                                     "a|b|c|d|e|f|g|h", "C|Motorized|ANT-37|ALL|3.7 Meter|ABK-37|FTK-37|[NotRequired]",
+                                     "C|Motorized|TAS-37|ALL|3.7 Meter|ABK-37|FTK-37|[INTELSAT]"})},
         {"data/Axis_pol_kits.dat", lines({"Size|Bands|Port|XAXIS|XPOL", "a|b|c|d|e", "3.7 Meter|[C]|2|XAK-37|XPK-37"})},
         {"data/DescList.dat", lines({"PartID|DescIDPart", "a|b", "ANT-37|1,2", "FDS-37|2"})},
         {"data/DescPart.dat", lines({"DescIDPart|DescDesc", "a|b", "1|3.7 m reflector", "2|C-Band"})},
-        {"data/Feeds.dat",
-         lines({"Size|Band|Port|Polarization|Application|Feed|LNASupportKit1|LNASupportKit2|LNA", "a|b|c|d|e|f|g|h|i",
-                "3.7 Meter|C|2|Linear|TX|FDS-37|LSK-37||LNA-C"})},
+        {"data/Feeds.dat", lines({"Size|Band|Port|Polarization|Application|Feed|LNASupportKit1|LNASupportKit2|LNA",
+                                  "a|b|c|d|e|f|g|h|i", "3.7 Meter|C|2|Linear|TX|FDS-37|LSK-37||LNA-C"})},
         {"data/MotorAccess.dat",
-         lines({"Size|SatelliteTracking|LocalMotorControlKit|PolarizationDrive|Controller|ResolveKit|RemoteControlCable",
-                "a|b|c|d|e|f|g", "3.7 Meter|Yes|LMC-37|PDK-37|ACU-300|RSK-37|CCK-",
-                "3.7 Meter|No|LMC-37|PDK-37|ACU-100I|RSK-37|INTEGRAL",
-                "3.7 Meter|No|LMC-37||ACU-100|RSK-37|NOTREQUIRED"})},
+         lines(
+             {"Size|SatelliteTracking|LocalMotorControlKit|PolarizationDrive|Controller|ResolveKit|RemoteControlCable",
+              "a|b|c|d|e|f|g", "3.7 Meter|Yes|LMC-37|PDK-37|ACU-300|RSK-37|CCK-",
+              "3.7 Meter|No|LMC-37|PDK-37|ACU-100I|RSK-37|INTEGRAL",
+              "3.7 Meter|No|LMC-37||ACU-100|RSK-37|NOTREQUIRED"})},
         {"data/images.dat", lines({"AntennaSize|TypesImage", "a|b", "3.7 Meter|ant.gif"})},
         {"data/FeedHeat.dat", lines({"AntennaSize|Bands|PartNo", "a|b|c", "3.7 Meter|[C]|FHT-37"})},
         {"data/Ant_Mount.dat", lines({"Size|MountOption|PartNo", "a|b|c", "3.7 Meter|Vertical Pipe Mount|MNT-37"})},
         {"data/STD_Options.dat", lines({"Size|Bands|PartNo", "a|b|c", "3.7 Meter|[C]|LRK-37"})},
         {"data/STD_Spares.dat", lines({"Size|Lom_Spare_Cats", "a|b", "3.7 Meter|Feed Spares, Motor Spares"})},
         {"data/IFL_Cable.dat",
-         lines({"CableType|Band|Cable|Connector|Tool|Grounding|CableTie|Angle_Adpapter_Kit|Hanger_Kit|WallRoof_FeedThru",
-                "a|b|c|d|e|f|g|h|i|j", "Transmit|[C]|EWG-C|WGC-C", "L-Band 75 Ohm|[C]|CX75|FCN"})},
+         lines(
+             {"CableType|Band|Cable|Connector|Tool|Grounding|CableTie|Angle_Adpapter_Kit|Hanger_Kit|WallRoof_FeedThru",
+              "a|b|c|d|e|f|g|h|i|j", "Transmit|[C]|EWG-C|WGC-C", "L-Band 75 Ohm|[C]|CX75|FCN"})},
         {"data/Dehydrators.dat",
          lines({"Dehydrator_115V|Dehydrator_220V|Tubing|Regulator|Manifold_4P|PressureInlet|Dessicator",
                 "a|b|c|d|e|f|g", "DHY-115|DHY-220|DHT-038"})},
@@ -104,20 +104,48 @@ std::map<std::string, std::string> cleanFiles() {
         {"data/VynOptions.dat", lines({"[as37Meter]", "Antennas", "Feed Spares"})},
         {"data/Add_Charges.dat",
          lines({"SourcePart|AddPart|Description|Price", "a|b|c|d", "ANT-37|CHG-CRT|Export crating|450.00"})},
-        {"data/M_lom.dat",
-         lines({"PartNo|Desc|GraphicFile|USPrice", "a|b|c|d", "[3.7 Meter]", "{Antennas}",
-                "ANT-37|3.7 m antenna|antenna|18450", "TAS-37|3.7 m INTELSAT system|antenna|24500",
-                "MTR-37|Motor set||5200", "LMC-37|Local control||1650", "PDK-37|Polarization drive||2150",
-                "RSK-37|Resolver kit||1890", "XAK-37|Cross-axis kit||760", "XPK-37|Cross-pol kit||1040",
-                "FDS-37|Feed||4200", "LSK-37|LNA support kit||350", "FHT-37|Feed heater||930",
-                "MNT-37|Pipe mount||1300", "LRK-37|Lightning rod||210", "SNS-37|Snow shield||3650",
-                "AIP-37|Anti-icing pads||4800", "HAD-37|Hot-air de-icing||12900", "{Feed Spares}",
-                "SPF-37|Feed window||48", "{Motor Spares}", "SPM-37|Motor brushes||68", "[Shared]",
-                "ABK-37|Anchor bolts||530", "FTK-37|Template||360", "LNA-C|LNA||1150", "ACU-300|Controller||14850",
-                "ACU-100|Controller||6450", "CCK-(*)|Control cable kit||150", "ACU-100I-(*)|Controller with cable||7350",
-                "SSC-(*)|Shield cable||285", "EWG-C|Waveguide||14.85", "WGC-C|Connector||385", "CX75|Coax||0.62",
-                "FCN|F connector||4.85", "DHY-115|Dehydrator||3850", "DHY-220|Dehydrator||3975",
-                "DHT-038|Tubing||0.85", "AIC-120|AI controller||2380", "AIC-240|AI controller||2460"})},
+        {"data/M_lom.dat", lines({"PartNo|Desc|GraphicFile|USPrice",
+                                  "a|b|c|d",
+                                  "[3.7 Meter]",
+                                  "{Antennas}",
+                                  "ANT-37|3.7 m antenna|antenna|18450",
+                                  "TAS-37|3.7 m INTELSAT system|antenna|24500",
+                                  "MTR-37|Motor set||5200",
+                                  "LMC-37|Local control||1650",
+                                  "PDK-37|Polarization drive||2150",
+                                  "RSK-37|Resolver kit||1890",
+                                  "XAK-37|Cross-axis kit||760",
+                                  "XPK-37|Cross-pol kit||1040",
+                                  "FDS-37|Feed||4200",
+                                  "LSK-37|LNA support kit||350",
+                                  "FHT-37|Feed heater||930",
+                                  "MNT-37|Pipe mount||1300",
+                                  "LRK-37|Lightning rod||210",
+                                  "SNS-37|Snow shield||3650",
+                                  "AIP-37|Anti-icing pads||4800",
+                                  "HAD-37|Hot-air de-icing||12900",
+                                  "{Feed Spares}",
+                                  "SPF-37|Feed window||48",
+                                  "{Motor Spares}",
+                                  "SPM-37|Motor brushes||68",
+                                  "[Shared]",
+                                  "ABK-37|Anchor bolts||530",
+                                  "FTK-37|Template||360",
+                                  "LNA-C|LNA||1150",
+                                  "ACU-300|Controller||14850",
+                                  "ACU-100|Controller||6450",
+                                  "CCK-(*)|Control cable kit||150",
+                                  "ACU-100I-(*)|Controller with cable||7350",
+                                  "SSC-(*)|Shield cable||285",
+                                  "EWG-C|Waveguide||14.85",
+                                  "WGC-C|Connector||385",
+                                  "CX75|Coax||0.62",
+                                  "FCN|F connector||4.85",
+                                  "DHY-115|Dehydrator||3850",
+                                  "DHY-220|Dehydrator||3975",
+                                  "DHT-038|Tubing||0.85",
+                                  "AIC-120|AI controller||2380",
+                                  "AIC-240|AI controller||2460"})},
         {"images/ant.gif", "GIF89a"},
         {"images/feed.gif", "GIF89a"},
         {"images/antenna.gif", "GIF89a"},
@@ -162,7 +190,9 @@ std::string joined(const std::vector<std::string>& problems) {
     return text;
 }
 
-TEST_F(CatalogCheckTest, CleanDataSetHasNoProblems) { EXPECT_EQ(joined(check()), ""); }
+TEST_F(CatalogCheckTest, CleanDataSetHasNoProblems) {
+    EXPECT_EQ(joined(check()), "");
+}
 
 struct BrokenCase {
     const char* kind;
@@ -181,31 +211,32 @@ void replaceIn(const std::string& path, const std::string& from, const std::stri
 const BrokenCase kBroken[] = {
     {"missing table", [](const std::string& r) { fs::remove(r + "data/Dehydrators.dat"); },
      "data/Dehydrators.dat: file not found"},
-    {"table load error",
-     [](const std::string& r) { replaceIn(r + "data/Feeds.dat", "Size|Band|", "Size|Bands|"); },
+    {"table load error", [](const std::string& r) { replaceIn(r + "data/Feeds.dat", "Size|Band|", "Size|Bands|"); },
      "data/Feeds.dat: Invalid Field Name - Field \"Bands\""},
     {"product database line error",
      [](const std::string& r) { replaceIn(r + "data/M_lom.dat", "SPF-37|Feed window||48", "SPF-38|Feed window||4x8"); },
      "data/M_lom.dat: Invalid Field Value \"USPrice\" = \"4x8\"*"},
-    {"charges load error",
-     [](const std::string& r) { replaceIn(r + "data/Add_Charges.dat", "|450.00", "|lots"); },
+    {"charges load error", [](const std::string& r) { replaceIn(r + "data/Add_Charges.dat", "|450.00", "|lots"); },
      "data/Add_Charges.dat: *"},
     {"record line starting with a bracket",
-     [](const std::string& r) { replaceIn(r + "data/feedimages.dat", "C|2|feed.gif", "C|2|feed.gif\r\n[Ku]|2|feed.gif"); },
+     [](const std::string& r) {
+         replaceIn(r + "data/feedimages.dat", "C|2|feed.gif", "C|2|feed.gif\r\n[Ku]|2|feed.gif");
+     },
      "feedimages.dat line 4: not read, a record line must not begin with \"[\""},
     {"unknown size name",
      [](const std::string& r) { replaceIn(r + "data/FeedHeat.dat", "3.7 Meter|[C]", "3.8 Meter|[C]"); },
      "FeedHeat.dat line 3: size \"3.8 Meter\" is not in Antenna_Sizes.dat"},
     {"options entry of no size",
-     [](const std::string& r) { writeFile(r + "data/VynOptions.dat", lines({"[as37Meter]", "Antennas", "[as99Meter]", "X"})); },
+     [](const std::string& r) {
+         writeFile(r + "data/VynOptions.dat", lines({"[as37Meter]", "Antennas", "[as99Meter]", "X"}));
+     },
      "VynOptions.dat: entry [as99Meter] names no antenna size of Antenna_Sizes.dat"},
     {"supported size without antenna",
      [](const std::string& r) {
          replaceIn(r + "data/Antenna_Sizes.dat", "as12MeterTamsel|2|False", "as12MeterTamsel|2|True");
      },
      "Antenna_Sizes.dat: supported size \"1.2 Meter\" has no antenna model in Antennas.dat"},
-    {"unknown part number",
-     [](const std::string& r) { replaceIn(r + "data/Feeds.dat", "|FDS-37|", "|FDS-99|"); },
+    {"unknown part number", [](const std::string& r) { replaceIn(r + "data/Feeds.dat", "|FDS-37|", "|FDS-99|"); },
      "Feeds.dat record 1: Feed \"FDS-99\" is not in the product database"},
     {"control cable kit pattern missing",
      [](const std::string& r) { replaceIn(r + "data/M_lom.dat", "CCK-(*)|", "CCK-100|"); },
@@ -219,14 +250,15 @@ const BrokenCase kBroken[] = {
     {"snow-shield cable pattern missing",
      [](const std::string& r) { replaceIn(r + "data/SnowShields.dat", "SSC-(*)", "SSX-(*)"); },
      "SnowShields.dat record 1: Controller \"SSX-(*)\" is not in the product database"},
-    {"charged part missing",
-     [](const std::string& r) { replaceIn(r + "data/Add_Charges.dat", "ANT-37|", "ANT-99|"); },
+    {"charged part missing", [](const std::string& r) { replaceIn(r + "data/Add_Charges.dat", "ANT-37|", "ANT-99|"); },
      "Add_Charges.dat record 1: SourcePart \"ANT-99\" is not in the product database"},
     {"spares category missing",
      [](const std::string& r) { replaceIn(r + "data/STD_Spares.dat", "Motor Spares", "Cable Spares"); },
      "STD_Spares.dat record 1: spares category \"Cable Spares\" is missing under node \"3.7 Meter\""},
     {"spares size without node",
-     [](const std::string& r) { replaceIn(r + "data/STD_Spares.dat", "Motor Spares\r\n", "Motor Spares\r\n1.2 Meter|Feed Spares\r\n"); },
+     [](const std::string& r) {
+         replaceIn(r + "data/STD_Spares.dat", "Motor Spares\r\n", "Motor Spares\r\n1.2 Meter|Feed Spares\r\n");
+     },
      "STD_Spares.dat record 2: the product database has no node \"1.2 Meter\" for its spares"},
     {"description identifier missing",
      [](const std::string& r) { replaceIn(r + "data/DescList.dat", "ANT-37|1,2", "ANT-37|1,7"); },
@@ -296,7 +328,9 @@ protected:
     std::string root_;
 };
 
-TEST_F(SampleTest, ShippedSampleIsClean) { EXPECT_EQ(joined(checkCatalog()), ""); }
+TEST_F(SampleTest, ShippedSampleIsClean) {
+    EXPECT_EQ(joined(checkCatalog()), "");
+}
 
 TEST_F(SampleTest, ShippedSampleReachesEveryRule) {
     TCatalogSet set(nullptr);
@@ -309,6 +343,12 @@ TEST_F(SampleTest, ShippedSampleReachesEveryRule) {
     db.Loaded();
     db.Load();
     EXPECT_GE(db.Parts().Count(), 2000);
+    // Every schedule source is compiled, and the schedules are read.
+    const std::vector<std::string> sources = listFiles(root_ + "Discounts/", "*.csv");
+    EXPECT_GE(sources.size(), 3u);
+    for (const std::string& csv : sources)
+        EXPECT_TRUE(FileExists(root_ + "Discounts/" + ChangeFileExt(csv, ".wkdf"))) << csv;
+    EXPECT_EQ(db.CustomDiscounts().Count(), static_cast<int>(sources.size()));
 
     const TAntennaSizesList* sizes = set.component<TAntennaSizesData>("AntennaSizesData1")->List();
     ASSERT_EQ(sizes->Count(), 17);
@@ -341,7 +381,8 @@ TEST_F(SampleTest, ShippedSampleReachesEveryRule) {
     // remote-cable form for tracking and non-tracking.
     std::set<std::pair<TMotorSpeed, TMotorVoltage>> motors;
     const TVynMotorDataList* motorRows = set.component<TMotorData>("MotorData1")->List();
-    for (int i = 0; i < motorRows->Count(); ++i) motors.insert({motorRows->Items(i)->FMotorSpeed, motorRows->Items(i)->FVoltage});
+    for (int i = 0; i < motorRows->Count(); ++i)
+        motors.insert({motorRows->Items(i)->FMotorSpeed, motorRows->Items(i)->FVoltage});
     EXPECT_EQ(motors.size(), 8u);
     std::set<std::pair<bool, std::string>> forms;
     const TMotorAccessDataList* access = set.component<TMotorAccess>("MotorAccess1")->List();
@@ -371,7 +412,9 @@ TEST_F(SampleTest, ShippedSampleReachesEveryRule) {
     for (int i = 0; i < antennas->Count(); ++i)
         for (TTypeApproval a : {TTypeApproval::INTELSAT, TTypeApproval::EUTELSAT, TTypeApproval::APSTAR})
             if (antennas->Items(i)->FTypeApproved.contains(a) &&
-                set.component<TTypeApprovedData>("TypeApprovedData1")->List()->indexOfPart(antennas->Items(i)->PartNo()) >= 0)
+                set.component<TTypeApprovedData>("TypeApprovedData1")
+                        ->List()
+                        ->indexOfPart(antennas->Items(i)->PartNo()) >= 0)
                 approvals.insert(static_cast<int>(a));
     EXPECT_EQ(approvals.size(), 3u);
     const TAntennaIFLList* ifl = set.component<TAntennaIFLData>("AntennaIFLData1")->List();
@@ -390,8 +433,8 @@ struct CliRun {
 
 CliRun runCheck(const std::string& scratch, const std::string& root) {
     const std::string out = scratch + "out.txt", err = scratch + "err.txt";
-    const std::string command = "'" + std::string(VYN_CLI) + "' --root '" + root + "' catalog check >'" + out +
-                                "' 2>'" + err + "'";
+    const std::string command =
+        "'" + std::string(VYN_CLI) + "' --root '" + root + "' catalog check >'" + out + "' 2>'" + err + "'";
     CliRun r;
     const int status = std::system(command.c_str());
     r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
