@@ -2,6 +2,7 @@
 // attached-object datasets of the sales contact and the quote's contact.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -300,6 +301,38 @@ TEST(AttachDataset, SalesContactIsOneRecord) {
 
     ds.EmptyDataset();
     EXPECT_EQ(info.Contact.City, "");
+}
+
+TEST(AttachDataset, ForgetsTheObjectWhenItsComponentGoes) {
+    testing::startDatasetTests();
+    auto info = std::make_unique<TTestSalesInfo>(nullptr);
+    info->Contact.City = "Plano";
+    TAttachPropDataSet ds(nullptr);
+    ds.AttachClass().SetComponent(info.get());
+    ds.AttachClass().SetProp("SalesContact");
+    ds.Loaded();
+    ds.Open();
+    EXPECT_EQ(ds.FieldByName("City")->AsString(), "Plano");
+    info.reset();
+    EXPECT_EQ(ds.AttachedObject(), nullptr);
+    EXPECT_EQ(ds.AttachClass().Component(), nullptr);
+    EXPECT_FALSE(ds.Active());
+    ds.Open();
+    EXPECT_EQ(ds.FieldCount(), 0);
+}
+
+TEST(AttachDataset, EmptyPathAttachesTheComponentItself) {
+    testing::startDatasetTests();
+    TQuoteDataset quote(nullptr);
+    quote.SetDiscountSchedule("Dealer");
+    TAttachPropDataSet ds(nullptr);
+    ds.AttachClass().SetComponent(&quote);
+    ds.AttachClass().SetProp("  ");
+    ds.Loaded();
+    ds.Open();
+    EXPECT_EQ(ds.AttachedObject(), &quote);
+    EXPECT_EQ(ds.FieldByName("DiscountSchedule")->AsString(), "Dealer");
+    EXPECT_EQ(ds.FieldByName("CheckAvailability")->AsString(), "False");
 }
 
 TEST(AttachDataset, UnknownPathLeavesNoObjectAndNoFields) {
