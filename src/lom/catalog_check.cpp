@@ -82,11 +82,17 @@ std::vector<std::string> Checker::run() {
     checkRecordLines();
     checkOptionEntries();
     checkSupportedSizes();
-    checkPartNumbers();
-    checkSpares();
+    // Without any part every name would be reported; one line says why instead.
+    const bool haveParts = FDb->Parts().Count() > 0;
+    if (!haveParts && FileExists(appFolder() + "data/" + FDb->FileName()))
+        problem("data/" + FDb->FileName() + ": holds no parts");
+    if (haveParts) {
+        checkPartNumbers();
+        checkSpares();
+    }
     checkDescriptions();
     checkPictures();
-    checkSchedules();
+    if (haveParts) checkSchedules();
     // The charges table refers to the database; it goes first.
     FCharges.reset();
     return std::move(FProblems);

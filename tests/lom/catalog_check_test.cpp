@@ -211,6 +211,9 @@ void replaceIn(const std::string& path, const std::string& from, const std::stri
 const BrokenCase kBroken[] = {
     {"missing table", [](const std::string& r) { fs::remove(r + "data/Dehydrators.dat"); },
      "data/Dehydrators.dat: file not found"},
+    {"product database without parts",
+     [](const std::string& r) { writeFile(r + "data/M_lom.dat", lines({"PartNo|Desc|USPrice", "a|b|c"})); },
+     "data/M_lom.dat: holds no parts"},
     {"table load error", [](const std::string& r) { replaceIn(r + "data/Feeds.dat", "Size|Band|", "Size|Bands|"); },
      "data/Feeds.dat: Invalid Field Name - Field \"Bands\""},
     {"product database line error",
