@@ -1,0 +1,461 @@
+// planner_controller.h - the planner controller: the user's selections for one
+// earth-station antenna, kept consistent with the catalog, turned into a quote
+// and saved as a planner file.
+//
+//   TVynPlannerController2 planner(owner);
+//   planner.SetAntennaData(antennas);  ...           // link the catalog tables
+//   planner.SetAntennaSize(as37Meter);
+//   planner.SetPartNumber(kFeedSystem, "FD-37-KU");
+//   planner.BuildQuote();                             // into the QuoteDataSet's quote list
+//   planner.SaveToFile("job.uvk");
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include <catalog/accessory_tables.h>
+#include <catalog/antenna_sizes.h>
+#include <catalog/antenna_tables.h>
+#include <catalog/catalog_types.h>
+#include <catalog/description_tables.h>
+#include <catalog/options_data.h>
+#include <datasets/quote_dataset.h>
+#include <framework/persist/notification.h>
+#include <framework/persist/persistent.h>
+#include <lom/add_charges.h>
+#include <lom/lom_entry.h>
+#include <lom/lom_node_data.h>
+#include <lom/quote_list.h>
+#include <planner/planner_types.h>
+
+namespace vyn {
+
+class TStream;
+class TStrings;
+
+/// One candidate standard option or spare.
+class TPart : public TYarvPersistent {
+    VYN_CLASS(TPart)
+public:
+    TPart() = default;
+
+    /// The linked entry's part number; raises "TPart.GetPartNumber" without one.
+    std::string GetPartNumber() const;
+    /// Stores the text only; RelinkStandardParts links it to an entry.
+    void SetPartNumber(const std::string& value) { FPartNumberText = value; }
+    /// The number as a planner file keeps it: the linked entry's when linking
+    /// found one, else the text read.
+    std::string storedPartNumber() const;
+
+    TLOMEntry* Entry() const { return FEntry; }
+    /// Links the entry (not owned) and takes its number as the stored text;
+    /// null unlinks and keeps the text.
+    void SetEntry(TLOMEntry* entry);
+
+    void Assign(const TPersistent* source) override;
+
+    std::string FGroup;
+    TVyn2OptionAdd FOptionAdd = oaAddAsOption;
+
+private:
+    TLOMEntry* FEntry = nullptr;
+    std::string FPartNumberText;
+};
+
+/// Owns its parts.
+class TPartList : public TYarvPersistList {
+    VYN_CLASS(TPartList)
+public:
+    TPartList() : TYarvPersistList(true) {}
+    TPart* Items(int index) const { return ItemAs<TPart>(index); }
+    /// Copies every part (with its entry link) of another part list.
+    void Assign(const TPersistent* source) override;
+    /// Index of the first part whose stored number equals `partNo` ignoring case; -1 when none.
+    int indexOfPartNumber(const std::string& partNo) const;
+    /// Appends a part linked to `entry`.
+    TPart* addPart(TLOMEntry* entry, const std::string& group);
+};
+
+class TBaseVynPlannerController : public TYARVComponentPropertyNotification {
+    VYN_CLASS(TBaseVynPlannerController)
+public:
+    explicit TBaseVynPlannerController(TComponent* owner);
+
+    /// Copies only AntennaSize from another planner controller.
+    void Assign(const TPersistent* source) override;
+
+    TAntennaSize AntennaSize() const { return FAntennaSize; }
+    /// When different: store, AntennaSizeChanged, announce.
+    void SetAntennaSize(TAntennaSize value);
+
+    virtual void SetDescData(TDescData* value) {}
+    virtual void SetDescParts(TDescParts* value) {}
+    virtual TDescData* GetDescData() const { return nullptr; }
+    virtual TDescParts* GetDescParts() const { return nullptr; }
+    virtual TLOMNodeData* GetLOMData() const { return nullptr; }
+    virtual void SetLOMData(TLOMNodeData* value) {}
+    virtual void AntennaSizeChanged() {}
+    virtual std::string GetPartNumber(int index) const { return {}; }
+    virtual void SetPartNumber(int index, const std::string& value) {}
+
+protected:
+    /// Announces a change of all properties and marks the quote stale.
+    void announce();
+    TAntennaSize FAntennaSize = as12MeterTamsel;
+    bool FQuoteStale = false;
+};
+
+/// Indexes of the part-number properties.
+enum TPlannerPartIndex : int {
+    kAntennaSelection = 0, kAnchorBolt, kTemplateKit, kFeedSystem, kCrossAxisWaveKit, kCrossPotWaveguide,
+    kLNASupportKitPart, kMotorType, kMotorController, kMotorResolver, kLocalMotorControl, kPolarizationDrive,
+    kSnowShield, kAntiIceController, kDeIceOptions
+};
+constexpr int kPartNumberCount = 15;
+/// Indexes of the cable lengths and run counts (the IFL cable types).
+enum TCableIndex : int { kTransmitWaveGuide = 0, kLBand75Ohm = 1, kLBand50Ohm = 2 };
+
+class TVynPlannerController2 : public TBaseVynPlannerController {
+    VYN_CLASS(TVynPlannerController2)
+public:
+    explicit TVynPlannerController2(TComponent* owner);
+    ~TVynPlannerController2() override;
+
+    // ---- overrides of the base's operations ----
+    void SetDescData(TDescData* value) override;
+    void SetDescParts(TDescParts* value) override;
+    TDescData* GetDescData() const override { return FDescData; }
+    TDescParts* GetDescParts() const override { return FDescParts; }
+    TLOMNodeData* GetLOMData() const override { return FLOMData; }
+    void SetLOMData(TLOMNodeData* value) override;
+    /// Recomputes what follows from the size (nothing while a stored description is read).
+    void AntennaSizeChanged() override;
+    std::string GetPartNumber(int index) const override;
+    void SetPartNumber(int index, const std::string& value) override;
+
+    // ---- the planner file ----
+    /// "WIZU", AA, "ZIW".
+    void GetSignature(TSignature& signature) const override;
+    /// Loading procedure around the file load; every error is swallowed.
+    void LoadFromFile(const std::string& fileName) override;
+    /// Signature, component record, then the contact block into the quote dataset.
+    void LoadFromStream(TStream& stream) override;
+    /// Signature, component record, then the contact block when a quote dataset is linked.
+    void SaveToStream(TStream& stream) const override;
+    /// Loading procedure around LoadFromStream; read errors reach the caller.
+    void LoadPlanner(TStream& stream);
+    /// The planner file, then the quotation file, under their names.
+    void SavePlannerFiles();
+
+    // ---- operations ----
+    void InitializePlanner();
+    void RelinkStandardParts();
+    /// One line per table link that is not set; true when none is missing.
+    bool CheckDataConnections(TStrings& list) const;
+    /// Rebuilds the quote when it is stale and a quote dataset is linked.
+    void BuildQuote();
+    TLOMQuoteEntry* AddQuotePart(const std::string& partNo, const std::string& group, int quantity, double discount);
+    void AddQuoteCablePart(const std::string& searchPattern, const std::string& partNoFormat, double discount,
+                           int length, const std::string& group);
+    std::string QuoteDescription() const;
+
+    // ---- predicates ----
+    bool IsTypeApproved() const;
+    bool FeedSelectable() const;
+    bool UpgradeableSize() const;
+    bool MotorUpgradeApplies() const;
+    bool CanBeMotorized() const;
+    bool MountAvailable() const;
+    bool DeIceAvailable() const { return FDeIceAvailable; }
+    bool DeIceOptionIsSnowShield() const;
+    bool IFLAvailable() const { return FIFLAvailable; }
+    std::string AntennaSizeString() const;
+
+    // ---- derived state ----
+    TTypeApproved SizeTypeApprovals() const { return FSizeTypeApprovals; }
+    TSet<TVynAntennaMotorization> SizeMotorizations() const { return FSizeMotorizations; }
+    int FeedPort() const { return FFeedPort; }
+    bool QuoteStale() const { return FQuoteStale; }
+    /// The loading flag: set while state is loaded; it suppresses the feed side effects.
+    bool LoadingFlag() const { return FPlannerLoading; }
+    void SetLoadingFlag(bool on) { FPlannerLoading = on; }
+
+    /// The link of one TVyn2DataLists value.
+    TComponent* DataLink(TVyn2DataLists list) const;
+
+    // ---- selections ----
+    TReceiveTransmit Application() const { return FApplication; }
+    void SetApplication(TReceiveTransmit v) { FApplication = v; }
+    TQuoteDataset* QuoteDataSet() const { return FQuoteDataSet; }
+    void SetQuoteDataSet(TQuoteDataset* v) { link(FQuoteDataSet, v); }
+    /// Kept for the window that links it; no operation reads it.
+    TQuoteDataset* DestinationQDS() const { return FDestinationQDS; }
+    void SetDestinationQDS(TQuoteDataset* v) { link(FDestinationQDS, v); }
+    TTypeApproval TypeApproval() const { return FTypeApproval; }
+    void SetTypeApproval(TTypeApproval v);
+    TBand Band() const { return FBand; }
+    void SetBand(TBand v) { setAnnounced(FBand, v); }
+    TPolarization Polarization() const { return FPolarization; }
+    void SetPolarization(TPolarization v) { setAnnounced(FPolarization, v); }
+    TVyn2IncludeMotorization IncludeMotorization() const { return FIncludeMotorization; }
+    void SetIncludeMotorization(TVyn2IncludeMotorization v);
+    TVyn2MotorTracking MotorTracking() const { return FMotorTracking; }
+    void SetMotorTracking(TVyn2MotorTracking v) { setAnnounced(FMotorTracking, v); }
+    TVynAntennaMotorization Motorization() const { return FMotorization; }
+    void SetMotorization(TVynAntennaMotorization v) { setAnnounced(FMotorization, v); }
+    TMotorVoltage MotorVoltage() const { return FMotorVoltage; }
+    void SetMotorVoltage(TMotorVoltage v) { setStale(FMotorVoltage, v); }
+    TMotorSpeed MotorSpeed() const { return FMotorSpeed; }
+    void SetMotorSpeed(TMotorSpeed v) { setAnnounced(FMotorSpeed, v); }
+    int MotorCableLength() const { return FMotorCableLength; }
+    void SetMotorCableLength(int v) { FMotorCableLength = v; }
+    TVyn2MotorUpgrade MotorUpgrade() const { return FMotorUpgrade; }
+    void SetMotorUpgrade(TVyn2MotorUpgrade v);
+    TVyn2IncludeMotorization AntennaHeating() const { return FAntennaHeating; }
+    void SetAntennaHeating(TVyn2IncludeMotorization v) { setAnnounced(FAntennaHeating, v); }
+    TVyn2FeedHeater FeedHeater() const { return FFeedHeater; }
+    void SetFeedHeater(TVyn2FeedHeater v) { setStale(FFeedHeater, v); }
+    TVyn2ReflectorHeater ReflectorHeater() const { return FReflectorHeater; }
+    void SetReflectorHeater(TVyn2ReflectorHeater v) { setStale(FReflectorHeater, v); }
+    /// The option choices, indexes 0 (LightningRod) to 6 (MKHXSpareMotor).
+    TVyn2OptionAdd GetOptionAdd(int index) const { return FOptions.at(static_cast<std::size_t>(index)); }
+    void SetOptionAdd(int index, TVyn2OptionAdd v) { setStale(FOptions.at(static_cast<std::size_t>(index)), v); }
+    TVyn2IncludeMotorization InterfacilityLink() const { return FInterfacilityLink; }
+    void SetInterfacilityLink(TVyn2IncludeMotorization v) { setAnnounced(FInterfacilityLink, v); }
+    /// Cable lengths by TCableIndex.
+    int GetCableLength(int index) const { return FCableLengths.at(static_cast<std::size_t>(index)); }
+    void SetCableLength(int index, int v) { setStale(FCableLengths.at(static_cast<std::size_t>(index)), v); }
+    /// Run counts by TCableIndex.
+    int GetRunCount(int index) const { return FRunCounts.at(static_cast<std::size_t>(index)); }
+    void SetRunCount(int index, int v) { FRunCounts.at(static_cast<std::size_t>(index)) = v; }
+    TCableRunType CableRunType() const { return FCableRunType; }
+    void SetCableRunType(TCableRunType v) { FCableRunType = v; }
+    int LBandCableLength() const { return FLBandCableLength; }
+    void SetLBandCableLength(int v);
+    int LBandCableRuns() const { return FLBandCableRuns; }
+    void SetLBandCableRuns(int v);
+    TVyn2IncludeMotorization IncludeDehydrator() const { return FIncludeDehydrator; }
+    void SetIncludeDehydrator(TVyn2IncludeMotorization v) { setAnnounced(FIncludeDehydrator, v); }
+    TDehydratorVoltage DehydratorVoltage() const { return FDehydratorVoltage; }
+    void SetDehydratorVoltage(TDehydratorVoltage v) { setStale(FDehydratorVoltage, v); }
+    int DehydratorTubeLength() const { return FDehydratorTubeLength; }
+    void SetDehydratorTubeLength(int v) { setStale(FDehydratorTubeLength, v); }
+    TPipeMount PipeMount() const { return FPipeMount; }
+    void SetPipeMount(TPipeMount v) { setAnnounced(FPipeMount, v); }
+    TPartList& StandardOptions() const { return *FStandardOptions; }
+    /// Copies the parts of `v`.
+    void SetStandardOptions(TPartList* v) { FStandardOptions->Assign(v); }
+    TPartList& StandardSpares() const { return *FStandardSpares; }
+    void SetStandardSpares(TPartList* v) { FStandardSpares->Assign(v); }
+    TDeIce DeIce() const { return FDeIce; }
+    void SetDeIce(TDeIce v) { setAnnounced(FDeIce, v); }
+    TVyn2DeIceType DeIceType() const { return FDeIceType; }
+    void SetDeIceType(TVyn2DeIceType v) { setAnnounced(FDeIceType, v); }
+    int DeIceControllerCable() const { return FDeIceControllerCable; }
+    void SetDeIceControllerCable(int v) { FDeIceControllerCable = v; }
+    bool PrintToQuote() const { return FPrintToQuote; }
+    void SetPrintToQuote(bool v) { FPrintToQuote = v; }
+    const std::string& WizardFileName() const { return FWizardFileName; }
+    void SetWizardFileName(const std::string& v);
+    const std::string& QuoteFileName() const { return FQuoteFileName; }
+    void SetQuoteFileName(const std::string& v);
+    const std::string& ExcelFileName() const { return FExcelFileName; }
+    void SetExcelFileName(const std::string& v);
+    const std::string& WordFileName() const { return FWordFileName; }
+    void SetWordFileName(const std::string& v);
+    double AntennasDiscount() const { return FAntennasDiscount; }
+    void SetAntennasDiscount(double v) { setStale(FAntennasDiscount, v); }
+    double CableDiscount() const { return FCableDiscount; }
+    void SetCableDiscount(double v) { setStale(FCableDiscount, v); }
+
+    TNotifyEvent OnAntennaChange;
+    TNotifyEvent OnMotorizationChange;
+    TNotifyEvent OnWizardLoaded;
+
+    // ---- table links ----
+    TAntennaData* AntennaData() const { return FAntennaData; }
+    void SetAntennaData(TAntennaData* v) { link(FAntennaData, v); }
+    TAxisPolKitData* AxisPolKitData() const { return FAxisPolKitData; }
+    void SetAxisPolKitData(TAxisPolKitData* v) { link(FAxisPolKitData, v); }
+    TFeedData* FeedData() const { return FFeedData; }
+    void SetFeedData(TFeedData* v) { link(FFeedData, v); }
+    TMotorData* MotorData() const { return FMotorData; }
+    void SetMotorData(TMotorData* v) { link(FMotorData, v); }
+    TMotorAccess* MotorAccess() const { return FMotorAccess; }
+    void SetMotorAccess(TMotorAccess* v) { link(FMotorAccess, v); }
+    TAddChargesData* AddCharges() const { return FAddCharges; }
+    void SetAddCharges(TAddChargesData* v) { link(FAddCharges, v); }
+    TAntennaSizesData* AntennaSizes() const { return FAntennaSizes; }
+    void SetAntennaSizes(TAntennaSizesData* v) { link(FAntennaSizes, v); }
+    TFeedHeatData* FeedHeat() const { return FFeedHeat; }
+    void SetFeedHeat(TFeedHeatData* v) { link(FFeedHeat, v); }
+    TAntennaMounts* AntennaMount() const { return FAntennaMount; }
+    void SetAntennaMount(TAntennaMounts* v) { link(FAntennaMount, v); }
+    TSTDOptions* STDOptions() const { return FSTDOptions; }
+    void SetSTDOptions(TSTDOptions* v) { link(FSTDOptions, v); }
+    TSTDSpares* STDSpares() const { return FSTDSpares; }
+    void SetSTDSpares(TSTDSpares* v) { link(FSTDSpares, v); }
+    TIFLCableData* IFLCable() const { return FIFLCable; }
+    void SetIFLCable(TIFLCableData* v) { link(FIFLCable, v); }
+    TDehydratorData* DehydratorData() const { return FDehydratorData; }
+    void SetDehydratorData(TDehydratorData* v) { link(FDehydratorData, v); }
+    TTypeApprovedData* TypeApprovedData() const { return FTypeApprovedData; }
+    void SetTypeApprovedData(TTypeApprovedData* v) { link(FTypeApprovedData, v); }
+    THotAirDeIceData* HotAirDeIceData() const { return FHotAirDeIceData; }
+    void SetHotAirDeIceData(THotAirDeIceData* v) { link(FHotAirDeIceData, v); }
+    TAntiIceData* AntiIcingData() const { return FAntiIcingData; }
+    void SetAntiIcingData(TAntiIceData* v) { link(FAntiIcingData, v); }
+    TSnowShieldsData* SnowShieldData() const { return FSnowShieldData; }
+    void SetSnowShieldData(TSnowShieldsData* v) { link(FSnowShieldData, v); }
+    TOptionsData* OptionsData() const { return FOptionsData; }
+    void SetOptionsData(TOptionsData* v) { link(FOptionsData, v); }
+    TAntennaIFLData* AntIFL() const { return FAntIFL; }
+    void SetAntIFL(TAntennaIFLData* v) { link(FAntIFL, v); }
+
+    /// Every announcement also marks the quote stale.
+    void PropertyChanged(int code) override;
+
+protected:
+    void Notification(TComponent* component, TOperation operation) override;
+
+private:
+    template <class T> void link(T*& field, T* value) {
+        if (field == value) return;
+        if (field) field->RemoveFreeNotification(this);
+        field = value;
+        if (value) value->FreeNotification(this);
+    }
+    template <class T> void setAnnounced(T& field, T value) {
+        if (field == value) return;
+        field = value;
+        announce();
+    }
+    template <class T> void setStale(T& field, T value) {
+        if (field == value) return;
+        field = value;
+        FQuoteStale = true;
+    }
+    void setFileName(std::string& field, const std::string& value, const char* ext, bool stale);
+
+    // recompute steps
+    void recomputeSizeState();
+    void recomputeDeIce();
+    void recomputeIFLAvailable();
+    void rebuildStandardOptions();
+    void rebuildStandardSpares();
+    void applyFeed();
+    /// Appends the parts of the spares categories of the current size.
+    void addSpareParts(bool skipPresent);
+    /// The database entry of `partNo`; null when none or no database.
+    TLOMEntry* findEntry(const std::string& partNo) const;
+    void finishLoading();
+
+    // quote steps
+    void addAntenna();
+    void addFeeds();
+    void addMotorization();
+    void addMount();
+    void addHeating();
+    void addStandardParts(TPartList& parts, const std::string& group, bool catchFailures,
+                          std::vector<std::string>& unknown);
+    void addInterfacilityLink();
+    void addDehydrator();
+
+    TReceiveTransmit FApplication = TReceiveTransmit::Unknown;
+    TQuoteDataset* FQuoteDataSet = nullptr;
+    TQuoteDataset* FDestinationQDS = nullptr;
+    TDescData* FDescData = nullptr;
+    TDescParts* FDescParts = nullptr;
+    TLOMNodeData* FLOMData = nullptr;
+    TAntennaData* FAntennaData = nullptr;
+    TAxisPolKitData* FAxisPolKitData = nullptr;
+    TFeedData* FFeedData = nullptr;
+    TMotorData* FMotorData = nullptr;
+    TMotorAccess* FMotorAccess = nullptr;
+    TAddChargesData* FAddCharges = nullptr;
+    TAntennaSizesData* FAntennaSizes = nullptr;
+    TFeedHeatData* FFeedHeat = nullptr;
+    TAntennaMounts* FAntennaMount = nullptr;
+    TSTDOptions* FSTDOptions = nullptr;
+    TSTDSpares* FSTDSpares = nullptr;
+    TIFLCableData* FIFLCable = nullptr;
+    TDehydratorData* FDehydratorData = nullptr;
+    TTypeApprovedData* FTypeApprovedData = nullptr;
+    THotAirDeIceData* FHotAirDeIceData = nullptr;
+    TAntiIceData* FAntiIcingData = nullptr;
+    TSnowShieldsData* FSnowShieldData = nullptr;
+    TOptionsData* FOptionsData = nullptr;
+    TAntennaIFLData* FAntIFL = nullptr;
+
+    TTypeApproval FTypeApproval = TTypeApproval::NotRequired;
+    TBand FBand = TBand::C;
+    TPolarization FPolarization = TPolarization::NoPolarization;
+    TVyn2IncludeMotorization FIncludeMotorization = TVyn2IncludeMotorization::Yes;
+    TVyn2MotorTracking FMotorTracking = mtNotAvailable;
+    TVynAntennaMotorization FMotorization = TVynAntennaMotorization::Motorized;
+    TMotorVoltage FMotorVoltage = mv208Volts;
+    TMotorSpeed FMotorSpeed = msFixed;
+    int FMotorCableLength = 100;
+    TVyn2MotorUpgrade FMotorUpgrade = muCannotBeUpgradedToMotorized;
+    TVyn2IncludeMotorization FAntennaHeating = TVyn2IncludeMotorization::Yes;
+    TVyn2FeedHeater FFeedHeater = fhNotAvailableForSizeAndBand;
+    TVyn2ReflectorHeater FReflectorHeater = rhHalfElectic;
+    std::array<TVyn2OptionAdd, 7> FOptions{};
+    TVyn2IncludeMotorization FInterfacilityLink = TVyn2IncludeMotorization::Yes;
+    std::array<int, 3> FCableLengths{100, 100, 100};
+    std::array<int, 3> FRunCounts{0, 0, 0};
+    TCableRunType FCableRunType = cr75Ohm;
+    int FLBandCableLength = 100;
+    int FLBandCableRuns = 0;
+    TVyn2IncludeMotorization FIncludeDehydrator = TVyn2IncludeMotorization::Yes;
+    TDehydratorVoltage FDehydratorVoltage = dv115Volts;
+    int FDehydratorTubeLength = 100;
+    TPipeMount FPipeMount = pmVerticalPipeMountAndFoot;
+    std::unique_ptr<TPartList> FStandardOptions;
+    std::unique_ptr<TPartList> FStandardSpares;
+    std::array<std::string, kPartNumberCount> FPartNumbers;
+    TDeIce FDeIce = diHotAirDeicing;
+    TVyn2DeIceType FDeIceType = ditWaltonElectric;
+    int FDeIceControllerCable = 100;
+    bool FPrintToQuote = false;
+    std::string FWizardFileName;
+    std::string FQuoteFileName;
+    std::string FExcelFileName;
+    std::string FWordFileName;
+    double FAntennasDiscount = 0;
+    double FCableDiscount = 0;
+
+    TTypeApproved FSizeTypeApprovals;
+    TSet<TVynAntennaMotorization> FSizeMotorizations;
+    bool FDeIceAvailable = false;
+    bool FIFLAvailable = false;
+    int FFeedPort = 0;
+    bool FPlannerLoading = false;
+};
+
+/// Group texts of quote entries.
+namespace quote_groups {
+inline constexpr const char* kAntenna = "Antenna";
+inline constexpr const char* kFeeds = "Feeds";
+inline constexpr const char* kMotorization = "Motorization";
+inline constexpr const char* kAntennaMount = "Antenna Mount";
+inline constexpr const char* kAntennaHeating = "Antenna Heating";
+inline constexpr const char* kStandardOptions = "Standard Options";
+inline constexpr const char* kStandardSpares = "Standard Spares";
+inline constexpr const char* kStandardOptionsAndSpares = "Standard Options and Spares";
+inline constexpr const char* kIFL = "IFL Cable and RF Waveguide";
+inline constexpr const char* kDehydrators = "Dehydrators";
+inline constexpr const char* kOptions = "Options";
+}  // namespace quote_groups
+
+/// Order of two quote entries (negative puts `a` first): the fixed group order,
+/// then other groups alphabetically, "Options" last, adding order inside a group.
+int CompareQuoteEntries(const TLOMQuoteEntry* a, const TLOMQuoteEntry* b);
+/// Sorts a quote list with CompareQuoteEntries.
+void sortQuote(TQuoteList& list);
+
+/// Registers the planner classes for streaming (once).
+void registerPlannerClasses();
+
+}  // namespace vyn

@@ -1,0 +1,149 @@
+// planner_file.cpp - the planner image (signature, component record, contact
+// block), the controller's load and save operations and the window's file steps.
+#include <planner/planner_file.h>
+
+#include <array>
+#include <fstream>
+
+#include <framework/base/paths.h>
+#include <framework/base/platform.h>
+#include <framework/base/text.h>
+#include <framework/persist/stream.h>
+#include <planner/planner_controller.h>
+
+namespace vyn {
+
+namespace {
+
+constexpr std::array<unsigned char, 8> kOldPlannerSignature = {0x50, 0x52, 0x4A, 0x55, 0xAA, 0x4A, 0x52, 0x50};
+constexpr std::array<unsigned char, 8> kQuotationSignature = {0x4C, 0x4F, 0x4D, 0x55, 0xAA, 0x4D, 0x4F, 0x4C};
+constexpr std::array<unsigned char, 8> kPlannerSignature = {0x57, 0x49, 0x5A, 0x55, 0xAA, 0x5A, 0x49, 0x57};
+
+/// Sets the controller's loading flag for a scope.
+class LoadingScope {
+public:
+    explicit LoadingScope(TVynPlannerController2& c) : c_(c) { c_.SetLoadingFlag(true); }
+    ~LoadingScope() { c_.SetLoadingFlag(false); }
+    LoadingScope(const LoadingScope&) = delete;
+    LoadingScope& operator=(const LoadingScope&) = delete;
+
+private:
+    TVynPlannerController2& c_;
+};
+
+}  // namespace
+
+// ---- the controller's image ----
+
+void TVynPlannerController2::GetSignature(TSignature& signature) const {
+    for (std::size_t i = 0; i < signature.size(); ++i) signature[i] = static_cast<char>(kPlannerSignature[i]);
+}
+
+void TVynPlannerController2::SaveToStream(TStream& stream) const {
+    TBaseVynPlannerController::SaveToStream(stream);
+    if (TQuoteDataset* target = FQuoteDataSet) target->QuoteList().ContactInfo().SaveToStream(stream);
+}
+
+void TVynPlannerController2::LoadFromStream(TStream& stream) {
+    TBaseVynPlannerController::LoadFromStream(stream);
+    TQuoteDataset* target = FQuoteDataSet;
+    if (target && stream.Position() < stream.Size()) target->QuoteList().ContactInfo().LoadFromStream(stream);
+}
+
+void TVynPlannerController2::LoadFromFile(const std::string& fileName) {
+    LoadingScope loading(*this);
+    try {
+        TBaseVynPlannerController::LoadFromFile(fileName);
+        RelinkStandardParts();
+    } catch (const std::exception&) {
+        // A damaged or missing planner leaves what was read so far, silently.
+    }
+    finishLoading();
+}
+
+void TVynPlannerController2::LoadPlanner(TStream& stream) {
+    LoadingScope loading(*this);
+    LoadFromStream(stream);
+    try {
+        RelinkStandardParts();
+    } catch (const std::exception&) {
+    }
+    finishLoading();
+}
+
+void TVynPlannerController2::SavePlannerFiles() {
+    if (!FWizardFileName.empty()) SaveToFile(FWizardFileName);
+    if (TQuoteDataset* target = FQuoteDataSet; target && !FQuoteFileName.empty())
+        target->SaveQuotationFile(FQuoteFileName);
+}
+
+// ---- file kinds ----
+
+int DetectFileKind(const std::string& fileName) {
+    if (!FileExists(fileName)) return 0;
+    std::ifstream file(fileName, std::ios::binary);
+    if (!file) return 0;
+    std::array<unsigned char, 8> head{};
+    file.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
+    if (file.gcount() != static_cast<std::streamsize>(head.size())) return 0;
+    if (head == kOldPlannerSignature) return 1;
+    if (head == kQuotationSignature) return 2;
+    if (head == kPlannerSignature) return 3;
+    return 0;
+}
+
+// ---- the window's file steps ----
+
+int OpenFile(TPlannerDocument& doc, TVynPlannerController2& planner, const std::string& fileName,
+             const TPlannerFileHooks& hooks) {
+    const int kind = DetectFileKind(fileName);
+    switch (kind) {
+    case 1:
+    case 3:
+        try {
+            planner.LoadFromFile(fileName);
+            planner.BuildQuote();
+            if (hooks.UpdateStatus) hooks.UpdateStatus();
+            doc.Image.clear();
+            TMemoryStream bytes;
+            bytes.LoadFromFile(fileName);
+            doc.Image = bytes.bytes();
+            doc.SectionTreeEnabled = !doc.Image.empty();
+        } catch (const std::exception&) {
+        }
+        break;
+    case 2:
+        if (hooks.OpenQuotation) hooks.OpenQuotation(fileName);
+        break;
+    default: Platform().showMessage("Unknown File Type : " + fileName);
+    }
+    return kind;
+}
+
+bool SavePlanner(TPlannerDocument& doc, TVynPlannerController2& planner, const TPlannerFileHooks& hooks) {
+    if (Trim(doc.PlannerFileName).empty()) return SavePlannerAs(doc, planner, hooks);
+    TMemoryStream image(doc.Image);
+    image.SaveToFile(doc.PlannerFileName);
+    return true;
+}
+
+bool SavePlannerAs(TPlannerDocument& doc, TVynPlannerController2& planner, const TPlannerFileHooks& hooks) {
+    const std::string chosen = Platform().chooseFile(true, "", kPlannerSaveFilter, doc.PlannerFileName);
+    if (chosen.empty()) return false;
+    doc.PlannerFileName = ChangeFileExt(chosen, ".uvk");
+    {
+        LoadingScope loading(planner);
+        TMemoryStream image(doc.Image);
+        planner.LoadFromStream(image);
+    }
+    planner.RelinkStandardParts();
+    planner.SetWizardFileName(doc.PlannerFileName);
+    TMemoryStream fresh;
+    planner.SaveToStream(fresh);
+    doc.Image = fresh.bytes();
+    fresh.SaveToFile(doc.PlannerFileName);
+    if (hooks.UpdateStatus) hooks.UpdateStatus();
+    return true;
+}
+
+}  // namespace vyn

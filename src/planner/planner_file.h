@@ -1,0 +1,52 @@
+// planner_file.h - planner files: kind detection and the file steps of the
+// main window's Open, Save and Save As, without any window.
+//
+//   switch (DetectFileKind(name)) { case 1: case 3: ... }
+//   TPlannerDocument doc;
+//   OpenFile(doc, container.Planner(), name, hooks);
+//   SavePlannerAs(doc, container.Planner(), hooks);
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace vyn {
+
+class TVynPlannerController2;
+
+/// 0 unknown (also missing, unreadable or shorter than 8 bytes), 1 old planner
+/// ("PRJU" AA "JRP"), 2 quotation ("LOMU" AA "MOL"), 3 planner ("WIZU" AA "ZIW").
+int DetectFileKind(const std::string& fileName);
+
+/// The main window's planner state: the in-memory planner image and the name
+/// Save writes it to.
+struct TPlannerDocument {
+    std::string Image;
+    std::string PlannerFileName;
+    bool SectionTreeEnabled = false;
+};
+
+/// What the window does around the file steps.
+struct TPlannerFileHooks {
+    /// Loads a quotation file into the container's quote dataset and shows it.
+    std::function<void(const std::string& fileName)> OpenQuotation;
+    /// Refreshes the status bar from the container's controller.
+    std::function<void()> UpdateStatus;
+};
+
+/// The filter of the Save As dialog.
+inline constexpr const char* kPlannerSaveFilter = "(Vyn Planner File *.uvk)|*.uvk|(All Files *.*)|*.*";
+
+/// Open: a planner (kinds 1 and 3) is loaded into `planner`, whose quote is
+/// built, and becomes the image (errors swallowed); a quotation goes to
+/// OpenQuotation; anything else shows "Unknown File Type : name". Answers the kind.
+int OpenFile(TPlannerDocument& doc, TVynPlannerController2& planner, const std::string& fileName,
+             const TPlannerFileHooks& hooks);
+/// Save: writes the image to the document's planner file, or runs Save As
+/// when it has none. False when Save As was cancelled.
+bool SavePlanner(TPlannerDocument& doc, TVynPlannerController2& planner, const TPlannerFileHooks& hooks);
+/// Save As: asks for a name (Platform's save dialog), reads the image into
+/// `planner`, names it, writes the new image. False when cancelled.
+bool SavePlannerAs(TPlannerDocument& doc, TVynPlannerController2& planner, const TPlannerFileHooks& hooks);
+
+}  // namespace vyn
