@@ -1178,13 +1178,7 @@ def compile_schedules(vyn, out):
                            stdout=subprocess.DEVNULL)
 
 
-def main():
-    parser = argparse.ArgumentParser(description="Writes the sample application folder.")
-    parser.add_argument("out", nargs="?", default=os.path.join(os.path.dirname(os.path.dirname(
-        os.path.abspath(__file__))), "sample"), help="the folder to write (default: sample/)")
-    parser.add_argument("--vyn", help="the vyn command line, to compile the discount schedules")
-    args = parser.parse_args()
-    out = args.out
+def write_sample(out):
     data = os.path.join(out, "data")
     images = os.path.join(out, "images")
 
@@ -1285,9 +1279,49 @@ def main():
         write_gif(os.path.join(images, kind + ".gif"), draw_icon(kind))
 
     write_schedules(os.path.join(out, "Discounts"))
+
+
+def files_below(folder):
+    found = set()
+    for base, _, names in os.walk(folder):
+        for n in names:
+            found.add(os.path.relpath(os.path.join(base, n), folder))
+    return found
+
+
+def check(folder):
+    """Whether `folder` holds exactly what this script writes (the compiled
+    schedules, which carry their writing time, and .gitattributes aside)."""
+    with tempfile.TemporaryDirectory() as scratch:
+        write_sample(scratch)
+        wanted = files_below(scratch)
+        present = {f for f in files_below(folder) if not f.endswith(".wkdf") and f != ".gitattributes"}
+        problems = ["missing: " + f for f in sorted(wanted - present)]
+        problems += ["not written by the script: " + f for f in sorted(present - wanted)]
+        for f in sorted(wanted & present):
+            with open(os.path.join(scratch, f), "rb") as a, open(os.path.join(folder, f), "rb") as b:
+                if a.read() != b.read():
+                    problems.append("differs: " + f)
+    for p in problems:
+        print("%s: %s" % (folder, p), file=sys.stderr)
+    return not problems
+
+
+def main():
+    parser = argparse.ArgumentParser(description="Writes the sample application folder.")
+    parser.add_argument("out", nargs="?", default=os.path.join(os.path.dirname(os.path.dirname(
+        os.path.abspath(__file__))), "sample"), help="the folder to write (default: sample/)")
+    parser.add_argument("--vyn", help="the vyn command line, to compile the discount schedules")
+    parser.add_argument("--check", action="store_true",
+                        help="write nothing; exit 1 unless the folder holds what the script writes")
+    args = parser.parse_args()
+    if args.check:
+        sys.exit(0 if check(args.out) else 1)
+    write_sample(args.out)
     if args.vyn:
-        compile_schedules(os.path.abspath(args.vyn), out)
-    print("%d parts, %d catalog feeds, %d antenna models written to %s" % (DB.count(), len(FEEDS), len(ANTENNAS), out))
+        compile_schedules(os.path.abspath(args.vyn), args.out)
+    print("%d parts, %d catalog feeds, %d antenna models written to %s" % (DB.count(), len(FEEDS), len(ANTENNAS),
+                                                                          args.out))
 
 
 if __name__ == "__main__":
