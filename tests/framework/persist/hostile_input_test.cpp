@@ -33,6 +33,35 @@ const bool registered = [] {
 // An object block of class "TYP" whose property "X" holds `value` (the caller ends the block).
 std::string blockWithX(const std::string& value) { return std::string("\1\2\0\7\0\7\3TYP\1X", 12) + value; }
 
+// Property names of any length up to 255: the byte that follows a value is the
+// next name's length, which may equal any value-type byte.
+class TLongNames : public TYarvPersistent {
+    VYN_CLASS(TLongNames)
+public:
+    std::string FShort, FTwenty, FLonger;
+};
+VYN_IMPLEMENT_CLASS(TLongNames, TYarvPersistent) {
+    b.field("A", &TLongNames::FShort);
+    b.field(std::string(20, 'B'), &TLongNames::FTwenty);  // 20 and more: no value type has that byte
+    b.field(std::string(255, 'C'), &TLongNames::FLonger);
+}
+
+TEST(ObjectStreamNames, LongPropertyNamesReadBack) {
+    RegisterClass(TLongNames::StaticClass());
+    TLongNames a;
+    a.FShort = "1";
+    a.FTwenty = "2";
+    a.FLonger = "3";
+    TMemoryStream s;
+    a.SaveToStream(s);
+    s.SetPosition(0);
+    TLongNames b;
+    b.LoadFromStream(s);
+    EXPECT_EQ(b.FShort, "1");
+    EXPECT_EQ(b.FTwenty, "2");
+    EXPECT_EQ(b.FLonger, "3");
+}
+
 TEST(HostileStreamDump, DeeplyNestedValueListsStopAtTheDepthLimit) {
     // Without a limit the decoder recursed once per list-begin byte until the stack ran out.
     const std::string bytes = blockWithX(std::string(1000, '\1'));
