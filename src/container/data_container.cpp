@@ -1,0 +1,198 @@
+// data_container.cpp - the data container's components, their settings and wiring.
+#include <container/data_container.h>
+
+#include <map>
+
+#include <catalog/accessory_tables.h>
+#include <catalog/antenna_sizes.h>
+#include <catalog/antenna_tables.h>
+#include <catalog/catalog_registration.h>
+#include <catalog/catalog_set.h>
+#include <catalog/description_tables.h>
+#include <catalog/options_data.h>
+#include <container/container_components.h>
+#include <datasets/attach_dataset.h>
+#include <datasets/data_source.h>
+#include <datasets/field_sets.h>
+#include <datasets/quote_dataset.h>
+#include <framework/base/format.h>
+#include <lom/add_charges.h>
+#include <lom/lom_node_data.h>
+#include <lom/quote_list.h>
+#include <planner/planner_controller.h>
+
+namespace vyn {
+
+VYN_IMPLEMENT_CLASS(TDataContainer, TComponent) {}
+
+namespace {
+
+const char* const kSaveFilter =
+    "(Supported Files *.mzt, *.uvk, *.ozw)|*.mzt;*.uvk|(Kerrow Quotation File *.mzt)|*.mzt|"
+    "(Vyn Planner File *.uvk)|*.uvk|(All Files *.*)|*.*";
+const char* const kOpenFilter =
+    "(Supported Files *.mzt, *.uvk)|*.mzt;*.uvk|(Kerrow Quotation File *.mzt)|*.mzt|"
+    "(Vyn Planner File *.uvk)|*.uvk|(All Files *.*)|*.*";
+
+/// A component in its loading state with its name; Loaded comes when all exist.
+template <class T> T* make(TComponent* owner, const char* name, std::vector<TComponent*>& pending) {
+    auto* c = new T(owner);
+    c->BeginLoading();
+    c->SetName(name);
+    pending.push_back(c);
+    return c;
+}
+
+void setUpQuoteDataset(TQuoteDataset& ds, TLOMNodeData* db, std::vector<TFieldDef> fields) {
+    ds.SetDelimiter('\0');
+    ds.SetStringWidth(300);
+    ds.SetMakeCopies(true);
+    ds.SetCheckAvailability(false);
+    ds.SetLOMNodeData(db);
+    ds.SetFieldSet(std::move(fields));
+}
+
+}  // namespace
+
+TDataContainer::TDataContainer(TComponent* owner, TListStartLoad onListStart, TListStatus onStatus)
+    : TComponent(owner) {
+    registerCatalogClasses();
+    registerCatalogEditors();
+    registerQuoteClasses();
+    registerPlannerClasses();
+    SetName("DataContainer");
+    RegisterGlobalComponent(this);
+
+    std::map<std::string, const TCatalogComponentSpec*> specs;
+    for (const TCatalogComponentSpec& spec : catalogComponentSpecs()) specs[spec.Name] = &spec;
+    auto table = [&](const char* name) { return createCatalogComponent(this, *specs.at(name)); };
+    std::vector<TComponent*> pending;
+
+    auto* locale = make<TLocaleSaver>(this, "LocaleSaver1", pending);  // 1
+    locale->FCurrencyString = "$";
+    locale->FCurrencyFormat = 0;
+    locale->FNegCurrFormat = 0;
+    locale->FThousandSeparator = ',';
+    locale->FDecimalSeparator = '.';
+    locale->FCurrencyDecimals = 2;
+    locale->FAutoSet = true;
+    // The formats apply as soon as the locale saver is loaded, before any file is read.
+    locale->Loaded();
+    pending.pop_back();
+
+    auto* sizes = as<TAntennaSizesData>(table("AntennaSizesData1"));  // 2
+    auto* motors = as<TMotorData>(table("MotorData1"));
+    auto* antennas = as<TAntennaData>(table("AntennaData1"));
+    auto* kits = as<TAxisPolKitData>(table("AxisPolKitData1"));
+    auto* descData = as<TDescData>(table("DescData1"));
+    auto* feeds = as<TFeedData>(table("FeedData1"));  // 7
+    FLOMNodeData = make<TLOMNodeData>(this, "LOMNodeData1", pending);  // 8
+    applyDataContainerSettings(*FLOMNodeData);
+    auto* descParts = as<TDescParts>(table("DescParts1"));  // 9
+    FQuoteDataset = make<TQuoteDataset>(this, "QuoteDataset1", pending);  // 10
+    setUpQuoteDataset(*FQuoteDataset, FLOMNodeData, QuoteFieldSet());
+    auto* quoteSource = make<TDataSource>(this, "QuoteDataSource", pending);
+    FSaveDialog = make<TFileDialogSettings>(this, "SaveDialog1", pending);
+    FSaveDialog->FSave = true;
+    FSaveDialog->FDefaultExt = "jqv";
+    FSaveDialog->FFilter = kSaveFilter;
+    FSaveDialog->FOptions = "ofOverwritePrompt,ofHideReadOnly,ofPathMustExist,ofEnableSizing";
+    FOpenDialog = make<TFileDialogSettings>(this, "OpenDialog1", pending);
+    FOpenDialog->FDefaultExt = "jqv";
+    FOpenDialog->FFilter = kOpenFilter;
+    FOpenDialog->FFilterIndex = 0;
+    FOpenDialog->FOptions = "ofHideReadOnly,ofPathMustExist,ofFileMustExist,ofEnableSizing";
+    auto* options = as<TOptionsData>(table("OptionsData1"));  // 14
+    auto* motorAccess = as<TMotorAccess>(table("MotorAccess1"));
+    table("ImageInfo1");
+    auto* charges = make<TAddChargesData>(this, "AddChargesData1", pending);  // 17
+    applyDataContainerSettings(*charges, FLOMNodeData);
+    auto* strings = make<TStringContainer>(this, "StringContainer1", pending);  // 18
+    strings->SetSorted(true);
+    for (const char* group : {"Antenna Components", "Feed Components", "Motorization Components",
+                              "Optional Components"})
+        strings->Strings().Add(group);
+    auto* feedHeat = as<TFeedHeatData>(table("FeedHeatData1"));  // 19
+    auto* mounts = as<TAntennaMounts>(table("AntennaMounts1"));
+    auto* stdOptions = as<TSTDOptions>(table("STDOptions1"));
+    auto* stdSpares = as<TSTDSpares>(table("STDSpares1"));
+    auto* ifl = as<TIFLCableData>(table("IFLCableData1"));
+    auto* dehydrators = as<TDehydratorData>(table("DehydratorData1"));  // 24
+    FPlanner = make<TVynPlannerController2>(this, "VynPlannerController21", pending);  // 25
+    // 26, the sales contact information, belongs to the sales-contact model.
+    auto* salesInfo = make<TAttachPropDataSet>(this, "SalesContactInfo", pending);  // 27
+    salesInfo->SetDelimiter('\0');
+    salesInfo->SetStringWidth(128);
+    salesInfo->AttachClass().SetProp("SalesContact");
+    salesInfo->SetFieldSet(SalesContactFieldSet());
+    table("TypeApprovedData1");  // 28
+    FReportDataset = make<TQuoteDataset>(this, "ReportDataset", pending);  // 29
+    setUpQuoteDataset(*FReportDataset, FLOMNodeData, ReportFieldSet());
+    auto* contactSource = make<TDataSource>(this, "ContactDataSource", pending);  // 30
+    auto* reportSource = make<TDataSource>(this, "ReportDatasource", pending);
+    auto* salesSource = make<TDataSource>(this, "SalesContactDatasource", pending);
+    auto* contactInfo = make<TAttachPropDataSet>(this, "ContactInfoDataset", pending);  // 33
+    contactInfo->SetDelimiter('\0');
+    contactInfo->SetStringWidth(300);
+    contactInfo->AttachClass().SetComponent(FReportDataset);
+    contactInfo->AttachClass().SetProp("QuoteList.ContactInfo");
+    contactInfo->SetFieldSet(ContactFieldSet());
+    table("HotAirDeIceData1");  // 34
+    table("SnowShieldsData1");
+    table("AntiIceData1");
+    FListController = make<TYARVListController>(this, "YARVListController1", pending);  // 37
+    FListController->SetMultiThreaded(false);
+    table("FeedImages1");  // 38
+    table("AntennaIFLData1");
+
+    // References, resolved once every component exists.
+    FQuoteDataset->SetAddCharges(charges);
+    quoteSource->SetDataSet(FQuoteDataset);
+    contactSource->SetDataSet(contactInfo);
+    reportSource->SetDataSet(FReportDataset);
+    salesSource->SetDataSet(salesInfo);
+    TVynPlannerController2& p = *FPlanner;
+    p.SetDescData(descData);
+    p.SetDescParts(descParts);
+    p.SetLOMData(FLOMNodeData);
+    p.SetQuoteDataSet(FQuoteDataset);
+    p.SetDestinationQDS(FQuoteDataset);
+    p.SetAntennaData(antennas);
+    p.SetAxisPolKitData(kits);
+    p.SetFeedData(feeds);
+    p.SetMotorData(motors);
+    p.SetMotorAccess(motorAccess);
+    p.SetAddCharges(charges);
+    p.SetAntennaSizes(sizes);
+    p.SetFeedHeat(feedHeat);
+    p.SetOptionsData(options);
+    p.SetAntennaMount(mounts);
+    p.SetSTDOptions(stdOptions);
+    p.SetSTDSpares(stdSpares);
+    p.SetIFLCable(ifl);
+    p.SetDehydratorData(dehydrators);
+    for (TComponent* c : pending) c->Loaded();
+
+    FListController->OnStatus = onStatus;
+    FListController->OnListStart = onListStart;
+    FListController->LoadLists();
+}
+
+TDataContainer::~TDataContainer() {
+    UnregisterGlobalComponent(this);
+    // Every component must still be able to tell the others it goes.
+    DestroyComponents();
+}
+
+std::string listStartText(const std::string& fileName, int fileNo, int files) {
+    return Format("Loading : \"%0s\"  File %0d of %0d", {fileName, fileNo, files});
+}
+
+int listStatusPercent(int number, int count) { return count > 0 ? number * 100 / count : 0; }
+
+std::string loadErrorHeading() {
+    return Format("The following error(s) occured during initialization.  \r\n%0s will not able to operate correctly.",
+                  {std::string(kApplicationTitle)});
+}
+
+}  // namespace vyn
