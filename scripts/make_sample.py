@@ -434,7 +434,6 @@ NO_FEEDS = {(16, "CKu")}
 
 def add_size(o, ident, name, code, d, supported, approvals, bands):
     node = DB.top(name)
-    sections = []
     base = BASE_PRICE[o]
     mots = motorizations(o)
     motorized = any(m != "Fixed" for m in mots)
@@ -455,7 +454,6 @@ def add_size(o, ident, name, code, d, supported, approvals, bands):
 
     # Antennas
     ant_node = node.child("Antennas")
-    sections.append("Antennas")
     for m in mots:
         for fam, fb in families:
             pn = "ANT%s-%s-%s" % (code, fam, MOT_CODE[m])
@@ -500,8 +498,6 @@ def add_size(o, ident, name, code, d, supported, approvals, bands):
         if ap == "NotRequired":
             continue
         ta_node = node.child("Type Approved Systems")
-        if "Type Approved Systems" not in sections:
-            sections.append("Type Approved Systems")
         for b in [x for x in ("C", "Ku") if x in bands]:
             for port in (2, 4):
                 pn = "TAS%s-%s-%s%d" % (code, APPROVAL_CODE[ap], BAND_CODE[b], port)
@@ -522,7 +518,6 @@ def add_size(o, ident, name, code, d, supported, approvals, bands):
 
     # Feeds, LNA support kits, axis and polarization kits
     feed_node = node.child("Feed Systems")
-    sections.append("Feed Systems")
     for b in bands:
         if (o, b) in NO_FEEDS:
             continue
@@ -570,7 +565,6 @@ def add_size(o, ident, name, code, d, supported, approvals, bands):
                 bullets(pn, texts)
     if d >= 3.6 or o == 3:
         ax = node.child("Axis and Polarization Kits")
-        sections.append("Axis and Polarization Kits")
         for fam, fb in families:
             for port in (2, 4):
                 xa = DB.add(ax, "XAK%s-%s%d" % (code, fam, port),
@@ -587,7 +581,6 @@ def add_size(o, ident, name, code, d, supported, approvals, bands):
     # Motorization
     if motorized:
         mnode = node.child("Motorization")
-        sections.append("Motorization")
         classes = [("Medium", "M", "medium speed 0.2 deg/s"), ("High", "H", "high speed 1.0 deg/s"),
                    ("StepTrack", "ST", "step-track rated, 0.5 deg/s with 0.01 deg resolution")]
         if d <= 3.6:
@@ -623,7 +616,6 @@ def add_size(o, ident, name, code, d, supported, approvals, bands):
     # Mounts
     if o in MOUNTABLE:
         mt = node.child("Mounts")
-        sections.append("Mounts")
         for option, mc, text in [("Vertical Pipe Mount And Foot", "VPF", "vertical pipe mount with ballast foot"),
                                  ("Vertical Pipe Mount", "VP", "vertical pipe mount for customer foundation")]:
             pn = DB.add(mt, "MNT%s-%s" % (code, mc), "%s, %s antenna, galvanized steel, %s in pipe"
@@ -633,7 +625,6 @@ def add_size(o, ident, name, code, d, supported, approvals, bands):
 
     # Heating and de-icing
     heat = node.child("Antenna Heating")
-    heat_used = False
     if d >= 1.8:
         for fam, fb in families:
             if fam == "KU" and any(b in ("K", "Ka") for b in fb):
@@ -643,7 +634,6 @@ def add_size(o, ident, name, code, d, supported, approvals, bands):
             pn = DB.add(heat, "FHT%s-%s" % (code, fam), "Feed heater, %s family feeds, %s antenna, 200 W with thermostat"
                         % ("C" if fam == "C" else "Ku", diameter_text(d)), "De-Icing", 780 + d * 40, picture="heater")
             FEEDHEAT.append([name, band_set(fb), ref("FeedHeat.dat", "PartNo", pn)])
-            heat_used = True
     if d >= 3.0 and o not in (6,):
         types = [("Full Electric", "FE")] if d < 3.7 else [("Walton Electric", "WE"), ("Walton Gas", "WG"),
                                                             ("Full Electric", "FE")]
@@ -657,13 +647,11 @@ def add_size(o, ident, name, code, d, supported, approvals, bands):
                        round(4200 + d * d * 620 + (650 if incl else 0) + (1800 if tc == "WG" else 0), -1),
                        picture="heater")
                 HOTAIR.append([name, ref("HotAir_DeIce.dat", "Hotair_deicing", pn), "Yes" if incl else "No", dtype])
-        heat_used = True
     if o in (1, 2, 3, 4, 5, 6, 8, 10):
         pn = DB.add(heat, "AIP-" + code, "Anti-icing heater pads, %s reflector, silicone rubber, %d W"
                     % (diameter_text(d), int(d * d * 180)), "De-Icing", round(1900 + d * d * 210, -1), picture="heater")
         ANTIICE.append([name, ref("Anti_Ice.dat", "Anti_Ice", pn), ref("Anti_Ice.dat", "AI_Controller1", "AIC-120"),
                         ref("Anti_Ice.dat", "AI_Controller2", "AIC-240" if d < 3.7 else "AIC-380")])
-        heat_used = True
     if o in PRIME_FOCUS:
         for variant, text, price in [("", "standard", 3650), ("-HD", "heavy-duty heated", 5480)]:
             pn = DB.add(heat, "SNS-24PF" + variant, "Snow shield, %s, 2.4 m prime-focus reflector, radome fabric"
@@ -674,12 +662,9 @@ def add_size(o, ident, name, code, d, supported, approvals, bands):
             # shield is listed there too (its controller is the cable above).
             ANTIICE.append([name, ref("Anti_Ice.dat", "Anti_Ice", pn), ref("Anti_Ice.dat", "AI_Controller1", "AIC-120"),
                             ref("Anti_Ice.dat", "AI_Controller2", "AIC-240")])
-    if heat_used:
-        sections.append("Antenna Heating")
 
     # Standard options
     so = node.child("Standard Options")
-    sections.append("Standard Options")
     opts = [("LRK-" + code, "Lightning rod kit, %s antenna, air terminal and down conductor" % diameter_text(d),
              95 + d * 30, bands),
             ("OCP-" + code, "Ocean export packaging, %s antenna, wooden crates" % diameter_text(d), 450 + d * 310, bands),
@@ -695,7 +680,8 @@ def add_size(o, ident, name, code, d, supported, approvals, bands):
         DB.add(so, pn, text, "Options", round(price, 0))
         STDOPT.append([name, band_set(fb), ref("STD_Options.dat", "PartNo", pn)])
 
-    # Spares
+    # Spares: the recommended ones in the categories the spares table names,
+    # everything else that can be ordered for the size under "Repair Parts".
     cats = ["Feed Spares", "Structural Spares"] + (["Motor Spares"] if motorized else [])
     feed_sp = [("Feed window membrane", 48), ("Feed flange O-ring kit", 22), ("Pressure window, input flange", 96),
                ("Polarizer section gasket kit", 35), ("Feed horn cover", 140), ("Orthomode transducer seal kit", 58),
@@ -703,31 +689,54 @@ def add_size(o, ident, name, code, d, supported, approvals, bands):
                ("Feed clamp ring", 118), ("Flexible waveguide section, 12 in", 265), ("Hex key and tool set", 38),
                ("Feed window retaining ring", 56), ("Waveguide bolt kit, stainless", 34),
                ("Desiccant plug, feed drain", 18)]
-    struct_sp = [("Reflector panel, inner ring", 640 + d * 60), ("Reflector panel, outer ring", 780 + d * 70),
-                 ("Panel hardware kit, stainless", 96), ("Back structure brace", 210 + d * 20),
-                 ("Elevation jack screw boot", 75), ("Azimuth bearing seal", 145 + d * 10),
-                 ("Pedestal hardware kit", 165), ("Subreflector support strut", 260 + d * 18),
-                 ("Reflector rim clamp set", 88), ("Survival pin and lanyard", 42),
-                 ("Reflector paint kit, white, thermal diffuse", 64), ("Grounding strap set", 36),
+    struct_sp = [("Panel hardware kit, stainless", 96), ("Elevation jack screw boot", 75),
+                 ("Survival pin and lanyard", 42), ("Reflector paint kit, white, thermal diffuse", 64),
+                 ("Reflector panel, inner ring", 640 + d * 60), ("Reflector panel, outer ring", 780 + d * 70),
+                 ("Back structure brace", 210 + d * 20), ("Azimuth bearing seal", 145 + d * 10),
+                 ("Pedestal hardware kit", 165),
+                 ("Feed support leg" if o in PRIME_FOCUS else "Subreflector support strut", 260 + d * 18),
+                 ("Reflector rim clamp set", 88), ("Grounding strap set", 36),
                  ("Panel alignment target set", 120), ("Hub cover gasket", 58), ("Counterweight bolt set", 72),
                  ("Azimuth cable wrap guide", 96)]
     motor_sp = [("Motor brush set", 68), ("Limit switch assembly", 245), ("Gearbox oil change kit", 52),
-                ("Drive coupling", 118), ("Brake assembly", 395 + d * 20), ("Azimuth motor, spare", 1450 + d * 120),
-                ("Elevation motor, spare", 1450 + d * 120), ("Resolver, spare", 690), ("Motor contactor", 88),
-                ("Motor control relay board", 520), ("Encoder cable, 10 ft", 75), ("Drive chain and sprocket set", 310)]
-    for cat, items, prefix in [("Feed Spares", feed_sp, "SPF"), ("Structural Spares", struct_sp, "SPS"),
-                               ("Motor Spares", motor_sp, "SPM")]:
+                ("Drive coupling", 118), ("Brake assembly", 395 + d * 20), ("Motor contactor", 88),
+                ("Azimuth motor, spare", 1450 + d * 120), ("Elevation motor, spare", 1450 + d * 120),
+                ("Resolver, spare", 690), ("Motor control relay board", 520), ("Encoder cable, 10 ft", 75),
+                ("Drive chain and sprocket set", 310)]
+    repair = None
+    for cat, items, prefix, recommended, rest in [
+            ("Feed Spares", feed_sp, "SPF", 6, "Feed Repair Parts"),
+            ("Structural Spares", struct_sp, "SPS", 4, "Structural Repair Parts"),
+            ("Motor Spares", motor_sp, "SPM", 6, "Drive Repair Parts")]:
         if cat not in cats:
             continue
         cnode = node.child(cat)
-        sections.append(cat)
         for i, (text, price) in enumerate(items):
+            if i == recommended:
+                if repair is None:
+                    repair = node.child("Repair Parts")
+                cnode = repair.child(rest)
             DB.add(cnode, "%s%s-%03d" % (prefix, code, i + 1), "%s, %s antenna" % (text, diameter_text(d)),
                    "Spares", round(price, 0), picture="spares" if i == 0 else "")
     if supported:
         STDSPARE.append([name, ",".join(cats)])
 
-    OPTIONS.append((ident, sections))
+    # No empty categories (a size without heating has no heating node).
+    def prune(n):
+        n.children = [ch for ch in n.children if prune(ch)]
+        return bool(n.children or n.parts)
+    prune(node)
+
+    # The product tree filters every level by these names, so all of them are listed.
+    names = []
+
+    def collect(n):
+        for ch in n.children:
+            if ch.name not in names:
+                names.append(ch.name)
+            collect(ch)
+    collect(node)
+    OPTIONS.append((ident, names))
 
 
 for s in SIZES:
@@ -1260,7 +1269,7 @@ def write_sample(out):
       ["Part", "Charge part", "Charge description", "Charge price"],
       [[s, a, d, money(p)] for s, a, d, p in CHARGES])
 
-    opt_lines = ["; Sections of the product tree shown for each antenna size"]
+    opt_lines = ["; Categories of the product tree shown for each antenna size (every level)"]
     for ident, sections in OPTIONS:
         opt_lines.append("[%s]" % ident)
         opt_lines += sections
