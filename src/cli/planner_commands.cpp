@@ -1,0 +1,116 @@
+// planner_commands.cpp - `vyn filekind FILE` and `vyn quote build --from F.uvk
+// [--quote OUT.mzt]`: a planner file loaded into the data container's
+// controller, its quote built and printed like `vyn quote show` prints a file.
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include <catalog/record_text.h>
+#include <cli/cli_context.h>
+#include <container/data_container.h>
+#include <datasets/quote_dataset.h>
+#include <framework/base/cp1252.h>
+#include <framework/base/paths.h>
+#include <framework/persist/stream.h>
+#include <lom/quote_list.h>
+#include <planner/planner_controller.h>
+#include <planner/planner_file.h>
+
+namespace vyn::cli {
+
+namespace {
+
+using nlohmann::ordered_json;
+
+ordered_json entryJson(const TLOMQuoteEntry& e) {
+    ordered_json out;
+    out["PartNo"] = cp1252ToUtf8(e.GetPartNo());
+    out["Desc"] = cp1252ToUtf8(e.Desc());
+    out["Group"] = cp1252ToUtf8(e.Group());
+    out["Quantity"] = e.Quantity();
+    out["Option"] = e.Option();
+    out["Main"] = e.Main();
+    out["IsCable"] = e.IsCable();
+    out["CableLength"] = e.CableLength();
+    out["Discount"] = e.Discount();
+    out["Price"] = e.GetPrice();
+    out["Total"] = e.GetTotal();
+    out["Extended"] = e.Extended();
+    out["SubTotal"] = e.SubTotal();
+    out["TotalCost"] = e.TotalCost();
+    out["GroupTotal"] = e.GroupTotal();
+    out["SortIndex"] = e.SortIndex();
+    return out;
+}
+
+ordered_json quoteJson(TLOMQuoteList& quote) {
+    ordered_json properties = ordered_json::object();
+    for (const auto& [name, text] : publishedTexts(&quote))
+        if (name != "ContactInfo") properties[name] = cp1252ToUtf8(text);
+    ordered_json contact = ordered_json::object();
+    for (const auto& [name, text] : publishedTexts(&quote.ContactInfo())) contact[name] = cp1252ToUtf8(text);
+    ordered_json entries = ordered_json::array();
+    for (int i = 0; i < quote.Count(); ++i)
+        if (const TLOMQuoteEntry* entry = quote.Items(i)) entries.push_back(entryJson(*entry));
+    ordered_json out;
+    out["properties"] = std::move(properties);
+    out["ContactInfo"] = std::move(contact);
+    out["entries"] = std::move(entries);
+    return out;
+}
+
+void buildQuote(const std::string& from, const std::string& quoteFile) {
+    const int kind = DetectFileKind(from);
+    if (!FileExists(from)) throw CliError("\"" + from + "\" does not exist");
+    if (kind != 1 && kind != 3) throw CliError("\"" + from + "\" is not a planner file");
+    TDataContainer container(nullptr);
+    const TStringList& errors = container.LoadErrors();
+    if (errors.Count() > 0) {
+        std::string text = "the application folder's data could not be loaded:";
+        for (int i = 0; i < errors.Count(); ++i) text += "\n" + errors.Strings(i);
+        throw CliError(text);
+    }
+    TVynPlannerController2& planner = *container.Planner();
+    // Unlike the window's Open, a planner that cannot be read is an error here.
+    TMemoryStream image;
+    image.LoadFromFile(from);
+    planner.LoadPlanner(image);
+    planner.BuildQuote();
+    TLOMQuoteList& quote = container.QuoteDataset()->QuoteList();
+    quote.Recalc();
+    if (!quoteFile.empty()) container.QuoteDataset()->SaveQuotationFile(quoteFile);
+    std::cout << quoteJson(quote).dump(2) << "\n";
+}
+
+}  // namespace
+
+void addPlannerCommands(CLI::App& app, CliContext&) {
+    auto file = std::make_shared<std::string>();
+    CLI::App* filekind = app.add_subcommand(
+        "filekind", "The kind of a file by its signature: 0 unknown, 1 old planner, 2 quotation, 3 planner");
+    filekind->add_option("FILE", *file, "Any file")->required();
+    filekind->callback([file] { std::cout << DetectFileKind(*file) << "\n"; });
+
+    // The quote group may already exist (quotation files add it).
+    CLI::App* quote = nullptr;
+    try {
+        quote = app.get_subcommand("quote");
+    } catch (const CLI::OptionNotFound&) {
+        quote = app.add_subcommand("quote", "Quotations");
+        quote->require_subcommand(1);
+    }
+    auto from = std::make_shared<std::string>();
+    auto out = std::make_shared<std::string>();
+    CLI::App* build = quote->add_subcommand(
+        "build",
+        "Loads a planner file into the data container's controller, builds its quote and prints it like "
+        "`vyn quote show`");
+    build->add_option("--from", *from, "The planner file (.uvk)")->required();
+    build->add_option("--quote", *out, "Also save the quote as this quotation file");
+    build->callback([from, out] { buildQuote(*from, *out); });
+}
+
+}  // namespace vyn::cli
