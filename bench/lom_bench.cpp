@@ -1,4 +1,5 @@
-// lom_bench.cpp - loading and look-ups of the product database against plain baselines.
+// lom_bench.cpp - loading, look-ups and discount schedules of the product
+// database, against plain baselines.
 //
 // The databases are written by gen_lom into a temporary folder on first use.
 #include <benchmark/benchmark.h>
@@ -18,6 +19,7 @@
 
 #include <framework/base/paths.h>
 #include <framework/base/text.h>
+#include <lom/custom_discounts.h>
 #include <lom/lom_container.h>
 #include <lom/lom_node_data.h>
 
@@ -168,6 +170,61 @@ void BM_LinearLookup(benchmark::State& state) {
         benchmark::DoNotOptimize(parts.TBasePartList::IndexOfPartNo(s.keys[i++ % s.keys.size()]));
 }
 BENCHMARK(BM_LinearLookup);
+
+// A 1,000-item schedule as a sales office writes one: 100 node items at every
+// level of the tree (some of them whole product lines), 900 part items of which
+// one in ten names no part, in random order.
+struct ScheduleSet {
+    std::unique_ptr<TLOMNoLoadContainer> db;
+    std::unique_ptr<TCustomDiscount> schedule;
+};
+
+ScheduleSet& scheduleSet() {
+    static ScheduleSet set = [] {
+        ScheduleSet s;
+        s.db = load(databaseFile(100000));
+        s.schedule = std::make_unique<TCustomDiscount>();
+        s.schedule->SetName("Bench");
+        std::mt19937 rng(7);
+        const auto nodes = static_cast<unsigned>(s.db->Count());
+        const auto parts = static_cast<unsigned>(s.db->Parts().Count());
+        for (int i = 0; i < 1000; ++i) {
+            const double discount = static_cast<double>(rng() % 40) / 100.0;
+            if (i % 10 == 0) {
+                s.schedule->AddNodeItem(s.db->Nodes(static_cast<int>(1 + rng() % (nodes - 1)))->FullName(), discount);
+            } else {
+                std::string partNo = s.db->Parts().Items(static_cast<int>(rng() % parts))->PartNo();
+                if (i % 10 == 5) partNo += "-OLD";
+                s.schedule->AddPartItem(partNo, discount);
+            }
+        }
+        s.db->Parts().IndexOfPartNo("");  // indexes built before timing
+        return s;
+    }();
+    return set;
+}
+
+// What writing the database's Schedule does: every discount reset, then both passes.
+void BM_ApplySchedule1000(benchmark::State& state) {
+    ScheduleSet& s = scheduleSet();
+    for (auto _ : state) {
+        s.db->ResetDiscounts();
+        s.schedule->Apply(*s.db);
+    }
+    int discounted = 0;
+    for (int i = 0; i < s.db->Parts().Count(); ++i) discounted += s.db->Parts().Items(i)->Discount() > 0;
+    state.counters["parts"] = s.db->Parts().Count();
+    state.counters["nodes"] = s.db->Count();
+    state.counters["discounted"] = discounted;
+}
+BENCHMARK(BM_ApplySchedule1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The reset alone, the share of the above that does not depend on the schedule.
+void BM_ResetDiscounts(benchmark::State& state) {
+    ScheduleSet& s = scheduleSet();
+    for (auto _ : state) s.db->ResetDiscounts();
+}
+BENCHMARK(BM_ResetDiscounts)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 
 #include <framework/base/text.h>
 #include <lom/lom_node_data.h>
+#include <lom/obsolete_parts.h>
 
 namespace vyn {
 
@@ -34,6 +35,8 @@ int TAddChargesList::IndexOfSourcePart(std::string_view partNo) const {
 VYN_IMPLEMENT_CLASS(TAddChargesData, TYARVBaseListComponent) {
     b.prop("LOMNodeData", &TAddChargesData::LOMNodeData, &TAddChargesData::SetLOMNodeData);
 }
+
+TAddChargesData::TAddChargesData(TComponent* owner) : TCatalogListComponent(owner) { registerChargeClasses(); }
 
 TAddChargesData::~TAddChargesData() { SetLOMNodeData(nullptr); }
 

@@ -37,7 +37,8 @@ public:
 class TAddChargesData : public TCatalogListComponent<TAddChargesList> {
     VYN_CLASS(TAddChargesData)
 public:
-    explicit TAddChargesData(TComponent* owner) : TCatalogListComponent(owner) {}
+    /// Registers the charge and obsolete-part classes on first use.
+    explicit TAddChargesData(TComponent* owner);
     ~TAddChargesData() override;
 
     TAddChargesList* Charges() const { return List(); }

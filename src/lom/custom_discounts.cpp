@@ -219,6 +219,8 @@ void registerDiscountClasses() {
     if (done) return;
     done = true;
     registerLomEditors();
+    RegisterClasses({TDiscount::StaticClass(), TCustomDiscount::StaticClass(), TPartDiscountItem::StaticClass(),
+                     TNodeDiscountItem::StaticClass()});
     RegisterClassAlias(TDiscount::StaticClass(), "TDIS");
     RegisterClassAlias(TPartDiscountItem::StaticClass(), "TPDI");
     RegisterClassAlias(TNodeDiscountItem::StaticClass(), "TNDI");

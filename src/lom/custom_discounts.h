@@ -131,8 +131,8 @@ private:
     std::vector<std::unique_ptr<TCustomDiscount>> FItems;
 };
 
-/// Registers the schedule classes with their stream aliases "TDIS", "TPDI",
-/// "TNDI", "TCD" (once; later calls do nothing).
+/// Registers the schedule classes for streaming, by name and by their aliases
+/// "TDIS", "TPDI", "TNDI", "TCD" (once; later calls do nothing).
 void registerDiscountClasses();
 
 }  // namespace vyn

@@ -138,6 +138,9 @@ TEST_F(ScheduleTest, FileKeepsSignatureAliasesAndProperties) {
 
     TCustomDiscount fresh;
     EXPECT_NEAR(fresh.ExpirationDate(), Now(), 1.0 / 24 / 60);
+    // Streams may also name the classes in full.
+    for (const char* name : {"TDiscount", "TCustomDiscount", "TPartDiscountItem", "TNodeDiscountItem"})
+        EXPECT_NE(GetClass(name), nullptr) << name;
 }
 
 TEST_F(ScheduleTest, ReloadOffersOnlyReadableSchedulesOfTheFolderItself) {
