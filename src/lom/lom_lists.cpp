@@ -99,13 +99,13 @@ void TIndexedList::Rebuild(const TBasePartList& owner) {
     // One slot per distinct key (its first sorted position); twice as many slots.
     std::size_t size = 16;
     while (size < recs.size() * 2) size <<= 1;
-    FTable.assign(size, Slot{0, kEmpty});
+    FTable.assign(size, Slot{0, kEmpty, nullptr});
     FMask = static_cast<std::uint32_t>(size - 1);
     for (std::size_t i = 0; i < recs.size(); ++i) {
         if (i > 0 && compareKeys(recs[i], recs[i - 1]) == 0) continue;
         std::size_t s = slotOf(recs[i].hash);
-        while (FTable[s].sorted != kEmpty) s = (s + 1) & FMask;
-        FTable[s] = Slot{recs[i].hash, static_cast<std::uint32_t>(i)};
+        while (FTable[s].owner != kEmpty) s = (s + 1) & FMask;
+        FTable[s] = Slot{recs[i].hash, recs[i].pos, recs[i].key};
     }
 
     // Later keys with an already indexed 4-character prefix would only walk
@@ -120,11 +120,9 @@ void TIndexedList::Rebuild(const TBasePartList& owner) {
 int TIndexedList::Find(std::string_view key) const {
     if (FTable.empty()) return -1;
     const std::uint32_t hash = ElfHashUpper(key);
-    for (std::size_t s = slotOf(hash); FTable[s].sorted != kEmpty; s = (s + 1) & FMask) {
-        if (FTable[s].hash != hash) continue;
-        const std::uint32_t sorted = FTable[s].sorted;
-        const auto* entry = static_cast<const TBasePartEntry*>(List().items()[sorted]);
-        if (SameText(KeyOf(*entry), key)) return static_cast<int>(FOwnerPos[sorted]);
+    for (std::size_t s = slotOf(hash); FTable[s].owner != kEmpty; s = (s + 1) & FMask) {
+        const Slot& slot = FTable[s];
+        if (slot.hash == hash && SameText(*slot.key, key)) return static_cast<int>(slot.owner);
     }
     return -1;
 }

@@ -54,9 +54,12 @@ public:
     int OwnerIndex(int index) const { return static_cast<int>(FOwnerPos.at(static_cast<std::size_t>(index))); }
 
 private:
+    // A hit is decided from the slot and the key text alone, without going
+    // through the sorted list and the entry.
     struct Slot {
         std::uint32_t hash;
-        std::uint32_t sorted;  // kEmpty when unused
+        std::uint32_t owner;  // position in the owning list; kEmpty when unused
+        const std::string* key;
     };
     static constexpr std::uint32_t kEmpty = 0xFFFFFFFFu;
     std::size_t slotOf(std::uint32_t hash) const;
