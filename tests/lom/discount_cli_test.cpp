@@ -221,6 +221,39 @@ TEST(QuoteCli, ShowPrintsPropertiesContactAndPricedEntries) {
     EXPECT_NE(wrong.err.find("Invalid File Type in TLOMQuoteList"), std::string::npos) << wrong.err;
 }
 
+// A quotation file kept in the fixtures: its layout must stay readable.
+TEST(QuoteCli, ShowReadsTheFixtureQuotation) {
+    const CliFolder folder;
+    const CliRun r = folder.run("quote show '" + std::string(VYN_FIXTURES) + "/lom/quotes/job.mzt'");
+    ASSERT_EQ(r.code, 0) << r.err;
+    const auto j = nlohmann::json::parse(r.out);
+    EXPECT_EQ(j["properties"]["App"], "Vyn Planner");
+    EXPECT_EQ(j["properties"]["Description"], "Earth station \xC2\xA5 7.3 m");
+    EXPECT_EQ(j["ContactInfo"]["City"], "Montr\xC3\xA9" "al");
+    EXPECT_EQ(j["ContactInfo"]["ValidDate"], "3/1/2027");
+    struct Row {
+        const char* partNo;
+        const char* group;
+        double price, extended, subTotal;
+        bool option;
+    } rows[] = {
+        {"VSA-1200", "Antennas", 900, 2700, 2700, false},
+        {"CBL-150FT", "IFL", 380, 0, 2700, true},
+        {"FD-100", "Antennas", 5, 5, 2705, false},
+    };
+    ASSERT_EQ(j["entries"].size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto& e = j["entries"][i];
+        EXPECT_EQ(e["PartNo"], rows[i].partNo);
+        EXPECT_EQ(e["Group"], rows[i].group);
+        EXPECT_EQ(e["Option"], rows[i].option);
+        EXPECT_DOUBLE_EQ(e["Price"].get<double>(), rows[i].price) << i;
+        EXPECT_DOUBLE_EQ(e["Extended"].get<double>(), rows[i].extended) << i;
+        EXPECT_DOUBLE_EQ(e["SubTotal"].get<double>(), rows[i].subTotal) << i;
+        EXPECT_EQ(e["SortIndex"], i);
+    }
+}
+
 #endif
 
 }  // namespace
