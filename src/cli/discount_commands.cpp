@@ -211,8 +211,9 @@ void addDiscountCommands(CLI::App& app, CliContext& ctx) {
         "Write a schedule file from CSV (UTF-8): the first line is Name,<schedule name>; every further line is "
         "Path,Discount with the discount as a fraction (0.1 is 10 %); an optional Path,Discount header may follow "
         "the name line; fields may be quoted. A path that is a node full name of the product database "
-        "(<root>/data/M_lom.dat of the application folder given by --root) becomes a node item, any other a part "
-        "item. Bad lines are reported as FILE:LINE and nothing is written.");
+        "(<root>/data/M_lom.dat, <root> being the application folder given by --root, else the folder of vyn; "
+        "letter case is ignored) becomes a node item, any other a part item, with a warning when it is no part "
+        "number either. Bad lines are reported as FILE:LINE and nothing is written.");
     compile->add_option("IN", *in, "The CSV file")->required();
     compile->add_option("OUT", *out, "The schedule file to write (usually <root>/Discounts/<name>.wkdf)")
         ->required();
