@@ -19,6 +19,7 @@
 #include <lom/add_charges.h>
 #include <lom/lom_node_data.h>
 #include <lom/quote_list.h>
+#include <lom/sales_contact.h>
 #include <planner/planner_controller.h>
 
 namespace vyn {
@@ -52,6 +53,17 @@ void setUpQuoteDataset(TQuoteDataset& ds, TLOMNodeData* db, std::vector<TFieldDe
     ds.SetFieldSet(std::move(fields));
 }
 
+/// The selling company printed on quotations until the user enters another.
+void setMakersOwnCompany(TCompanyContact& entity) {
+    entity.CompanyName = "Kerrow Antenna Systems";
+    entity.Address1 = "2400 Meridian Parkway";
+    entity.City = "Dayton";
+    entity.State = "OH";
+    entity.Country = "USA";
+    entity.ZipCode = "45402";
+    entity.Phone = "(937) 555-0140";
+}
+
 }  // namespace
 
 TDataContainer::TDataContainer(TComponent* owner, TListStartLoad onListStart, TListStatus onStatus)
@@ -60,6 +72,7 @@ TDataContainer::TDataContainer(TComponent* owner, TListStartLoad onListStart, TL
     registerCatalogEditors();
     registerQuoteClasses();
     registerPlannerClasses();
+    registerSalesContactClasses();
     SetName("DataContainer");
     RegisterGlobalComponent(this);
 
@@ -119,10 +132,15 @@ TDataContainer::TDataContainer(TComponent* owner, TListStartLoad onListStart, TL
     auto* ifl = as<TIFLCableData>(table("IFLCableData1"));
     auto* dehydrators = as<TDehydratorData>(table("DehydratorData1"));  // 24
     FPlanner = make<TVynPlannerController2>(this, "VynPlannerController21", pending);  // 25
-    // 26, the sales contact information, belongs to the sales-contact model.
+    FSalesContactInformation = make<TSalesContactInformation>(this, "SalesContactInformation1", pending);  // 26
+    setMakersOwnCompany(*FSalesContactInformation->SalesEntity());
+    FSalesContactInformation->SetPath("bin\\");
+    FSalesContactInformation->SetFileName("SalesContact.dat");
+    FSalesContactInformation->SetIniFileName("SalesContact.INI");
     auto* salesInfo = make<TAttachPropDataSet>(this, "SalesContactInfo", pending);  // 27
     salesInfo->SetDelimiter('\0');
     salesInfo->SetStringWidth(128);
+    salesInfo->AttachClass().SetComponent(FSalesContactInformation);
     salesInfo->AttachClass().SetProp("SalesContact");
     salesInfo->SetFieldSet(SalesContactFieldSet());
     table("TypeApprovedData1");  // 28

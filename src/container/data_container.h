@@ -24,6 +24,7 @@ class TLOMNodeData;
 class TQuoteDataset;
 class TVynPlannerController2;
 class TFileDialogSettings;
+class TSalesContactInformation;
 
 /// The application's title, shown in the main window and the error window.
 inline constexpr const char* kApplicationTitle = "Vyn Planner";
@@ -50,6 +51,8 @@ public:
     TQuoteDataset* ReportDataset() const { return FReportDataset; }
     TFileDialogSettings* SaveDialog() const { return FSaveDialog; }
     TFileDialogSettings* OpenDialog() const { return FOpenDialog; }
+    /// The seller's company and salesperson, read at start and saved at exit when edited.
+    TSalesContactInformation* SalesContactInformation() const { return FSalesContactInformation; }
 
 private:
     TYARVListController* FListController = nullptr;
@@ -59,6 +62,7 @@ private:
     TQuoteDataset* FReportDataset = nullptr;
     TFileDialogSettings* FSaveDialog = nullptr;
     TFileDialogSettings* FOpenDialog = nullptr;
+    TSalesContactInformation* FSalesContactInformation = nullptr;
 };
 
 /// The splash window's line for a list that starts loading:

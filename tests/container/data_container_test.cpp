@@ -20,6 +20,7 @@
 #include <framework/persist/app_paths.h>
 #include <lom/add_charges.h>
 #include <lom/lom_node_data.h>
+#include <lom/sales_contact.h>
 #include <planner/planner_controller.h>
 
 #include "framework/base/temp_folder.h"
@@ -98,6 +99,7 @@ TEST_F(DataContainerTest, ComponentsInTheirOrder) {
                          "IFLCableData1:TIFLCableData",
                          "DehydratorData1:TDehydratorData",
                          "VynPlannerController21:TVynPlannerController2",
+                         "SalesContactInformation1:TSalesContactInformation",
                          "SalesContactInfo:TAttachPropDataSet",
                          "TypeApprovedData1:TTypeApprovedData",
                          "ReportDataset:TQuoteDataset",
@@ -206,6 +208,55 @@ TEST_F(DataContainerTest, SharedDialogsAndGroups) {
     groups->Strings().Add("Added Components");
     EXPECT_EQ(groups->Strings().Text(), "Added Components\r\nAntenna Components\r\nFeed Components\r\n"
                                         "Motorization Components\r\nOptional Components\r\n");
+}
+
+TEST_F(DataContainerTest, SalesContactInformationAndItsDataset) {
+    auto container = create();
+    auto* info = container->component<TSalesContactInformation>("SalesContactInformation1");
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(container->SalesContactInformation(), info);
+    EXPECT_EQ(info->Path(), "bin\\");
+    EXPECT_EQ(info->FileName(), "SalesContact.dat");
+    EXPECT_EQ(info->IniFileName(), "SalesContact.INI");
+    EXPECT_FALSE(info->Modified());
+    // The maker's own company until the user enters another; every address piece is set.
+    const TCompanyContact& entity = *info->SalesEntity();
+    for (const std::string* piece : {&entity.CompanyName, &entity.Address1, &entity.City, &entity.State,
+                                     &entity.Country, &entity.ZipCode, &entity.Phone})
+        EXPECT_FALSE(piece->empty());
+    EXPECT_EQ(info->SalesContact()->Contact, "");
+    auto* dataset = container->component<TAttachPropDataSet>("SalesContactInfo");
+    EXPECT_EQ(dataset->AttachClass().Component(), info);
+    EXPECT_EQ(dataset->AttachClass().Prop(), "SalesContact");
+    EXPECT_EQ(dataset->AttachedObject(), info->SalesContact());
+    EXPECT_EQ(container->component<TDataSource>("SalesContactDatasource")->DataSet(), dataset);
+    EXPECT_EQ(GetClass("TSalesContact"), TSalesContact::StaticClass());
+}
+
+TEST_F(DataContainerTest, SalesContactReadAtStartAndWrittenAtExitWhenEdited) {
+    TSalesContact saved;
+    saved.Contact = "Ivy";
+    saved.SaveToFile(binFolder() + "SalesContact.dat");
+    auto container = create();
+    auto* info = container->SalesContactInformation();
+    EXPECT_EQ(info->SalesContact()->Contact, "Ivy");
+    const std::string company = info->SalesEntity()->CompanyName;
+    container.reset();
+    EXPECT_FALSE(fs::exists(binFolder() + "SalesContact.INI"));  // nothing was edited
+
+    RegisterSalesContactWindow("TfrmSalesContactInformation", [](TSalesContactForm& form) {
+        form.Information()->SalesContact()->Contact = "Ian";
+        return int(mrOk);
+    });
+    container = create();
+    EXPECT_TRUE(container->SalesContactInformation()->Edit());
+    RegisterSalesContactWindow("TfrmSalesContactInformation", {});
+    container.reset();
+    ASSERT_TRUE(fs::exists(binFolder() + "SalesContact.INI"));
+
+    container = create();
+    EXPECT_EQ(container->SalesContactInformation()->SalesContact()->Contact, "Ian");
+    EXPECT_EQ(container->SalesContactInformation()->SalesEntity()->CompanyName, company);
 }
 
 TEST(DataContainerTexts, SplashAndErrorWindow) {
