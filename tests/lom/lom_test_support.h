@@ -44,8 +44,15 @@ struct ParsedDb {
 
 class TempFolder {
 public:
+    /// Below the build tree when the build says where (VYN_TEST_TMP).
     TempFolder() {
-        std::string pattern = ::testing::TempDir() + "vyn-lom-XXXXXX";
+#ifdef VYN_TEST_TMP
+        const std::string base = std::string(VYN_TEST_TMP) + "/";
+        std::filesystem::create_directories(base);
+#else
+        const std::string base = ::testing::TempDir();
+#endif
+        std::string pattern = base + "vyn-lom-XXXXXX";
         if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
         path_ = pattern + "/";
     }
