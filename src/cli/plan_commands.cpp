@@ -1,0 +1,493 @@
+// plan_commands.cpp - `vyn plan` and `vyn values`: the planner wizard without
+// windows. The wizard's own controller and quote dataset are linked to the data
+// container's tables, one property-edit control logic is bound per wizard control
+// in the wizard's creation order, and each --set is a user's choice in its control.
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <catalog/accessory_tables.h>
+#include <catalog/antenna_tables.h>
+#include <cli/cli_context.h>
+#include <cli/quote_json.h>
+#include <container/data_container.h>
+#include <datasets/quote_dataset.h>
+#include <framework/base/cp1252.h>
+#include <framework/base/exceptions.h>
+#include <framework/base/paths.h>
+#include <framework/base/text.h>
+#include <framework/persist/property_edit_logic.h>
+#include <framework/persist/stream.h>
+#include <framework/properties/string_list.h>
+#include <lom/contact_info.h>
+#include <lom/quote_list.h>
+#include <planner/part_edit_logic.h>
+#include <planner/planner_controller.h>
+#include <planner/planner_editors.h>
+#include <planner/planner_file.h>
+
+namespace vyn::cli {
+
+namespace {
+
+using nlohmann::ordered_json;
+
+/// The wizard's page layouts (the section names of the main window).
+const char* const kLayouts[] = {"Default",        "Motorization",   "AntennaSelection", "Feeds",
+                                "Spares",         "AntennaSize",    "FrequencyBand",    "AntennaHeating",
+                                "IFLCable",       "Dehydrator",     "ContactInformation"};
+
+/// One property-edit control of the wizard, in creation order.
+struct ControlSpec {
+    const char* prop;
+    bool partEdit = false;
+    const char* noMatch = "";
+    bool updateOnExit = false;
+};
+
+const ControlSpec kControls[] = {
+    {"AntennaSize"},
+    {"TypeApproval"},
+    {"Band"},
+    {"Polarization", false, kNoPolarizationText},
+    {"FeedSystem", true},
+    {"MotorUpgrade"},
+    {"IncludeMotorization"},
+    {"MotorTracking"},
+    {"MotorVoltage"},
+    {"MotorSpeed"},
+    {"MotorCableLength"},
+    {"PipeMount"},
+    {"AntennaHeating"},
+    {"FeedHeater", false, "No Feed Heater for Antenna Size"},
+    {"DeIce"},
+    {"DeIceControllerCable"},
+    {"DeIceOptions", true},
+    {"AntiIceController", true},
+    {"DeIceType"},
+    {"InterfacilityLink"},
+    {"LBandCableLength"},
+    {"LBandCableRuns"},
+    {"TransmitWaveGuide"},
+    {"TransmitWaveGuideRuns"},
+    {"CableRunType"},
+    {"IncludeDehydrator"},
+    {"DehydratorVoltage"},
+    {"DehydratorTubeLength"},
+    {"AntennaSelection", true},
+    {"AntennasDiscount", false, "", true},
+    {"CableDiscount", false, "", true},
+    {"WizardFileName", false, "", true},
+};
+
+struct PlanOptions {
+    std::string from;
+    std::string layout;
+    std::vector<std::string> sets;
+    std::vector<std::string> contacts;
+    std::string save;
+    std::string quote;
+};
+
+std::string joined(const std::vector<std::string>& items) {
+    std::string text;
+    for (const std::string& s : items) text += (text.empty() ? "\"" : ", \"") + s + "\"";
+    return text.empty() ? "(none)" : text;
+}
+
+int editDistance(const std::string& a, const std::string& b) {
+    std::vector<int> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = static_cast<int>(j);
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        int diagonal = row[0];
+        row[0] = static_cast<int>(i);
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const int above = row[j];
+            const int cost = upperAscii(a[i - 1]) == upperAscii(b[j - 1]) ? 0 : 1;
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + cost});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+/// Up to five names closest to `name` (names containing it first, then by edit distance).
+std::vector<std::string> nearestNames(const std::string& name, const std::vector<std::string>& names) {
+    std::vector<std::pair<int, std::string>> ranked;
+    for (const std::string& n : names) {
+        const int score = findText(n, name) != std::string::npos ? -1 : editDistance(name, n);
+        ranked.emplace_back(score, n);
+    }
+    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < ranked.size() && i < 5; ++i) out.push_back(ranked[i].second);
+    return out;
+}
+
+/// "NAME=TEXT" split at the first "=".
+std::pair<std::string, std::string> splitAssignment(const std::string& option, const char* what) {
+    const std::size_t eq = option.find('=');
+    if (eq == std::string::npos || eq == 0)
+        throw CliError(std::string(what) + " \"" + option + "\" is not of the form NAME=TEXT", exitUsage);
+    return {option.substr(0, eq), utf8ToCp1252(option.substr(eq + 1))};
+}
+
+/// Published properties of an object that a text can be written to or read from.
+std::vector<PPropInfo> textProperties(const TObject* object) {
+    std::vector<PPropInfo> props;
+    for (PPropInfo p : object->ClassType()->properties())
+        if (p->PropType && p->PropType->Kind != TTypeKind::tkMethod) props.push_back(p);
+    return props;
+}
+
+PPropInfo findProperty(const TObject* object, const std::string& name, const char* what) {
+    std::vector<std::string> names;
+    for (PPropInfo p : textProperties(object)) {
+        if (SameText(p->Name, name)) return p;
+        names.push_back(p->Name);
+    }
+    throw CliError(std::string("unknown ") + what + " \"" + name + "\"; nearest: " + joined(nearestNames(name, names)));
+}
+
+std::string setText(const TTypeInfo* type, std::uint32_t bits) {
+    std::string text;
+    for (int i = 0; i < 32; ++i)
+        if ((bits >> i) & 1u) text += (text.empty() ? "" : ",") + GetEnumName(type, i);
+    return "[" + text + "]";
+}
+
+/// The wizard without windows: its controller, quote dataset and controls.
+class HeadlessWizard {
+public:
+    explicit HeadlessWizard(TDataContainer& container) : container_(container), form_(nullptr) {
+        registerPlannerEditors();
+        form_.SetName("frmVynWizard");
+        quotes_ = new TQuoteDataset(&form_);
+        quotes_->SetName("QuoteDataset1");
+        quotes_->SetMakeCopies(true);
+        quotes_->SetCheckAvailability(false);
+        quotes_->SetLOMNodeData(container.LOMNodeData());
+        planner_ = new TVynPlannerController2(&form_);
+        planner_->SetName("VynPlannerController21");
+        link();
+        storeStartingSelections();
+        createControls();
+        // A new wizard starts with empty contact data.
+        quotes_->QuoteList().ContactInfo().Clear();
+        TStringList missing;
+        if (!planner_->CheckDataConnections(missing)) {
+            std::string text = "Invalid Data Connections Exist";
+            for (int i = 0; i < missing.Count(); ++i) text += "\n" + missing.Strings(i);
+            throw CliError(text);
+        }
+    }
+
+    TVynPlannerController2& planner() const { return *planner_; }
+    TLOMQuoteList& quote() const { return quotes_->QuoteList(); }
+
+    /// The control bound to `prop` (exact published name); null when the wizard shows none.
+    TPropertyEditLogic* control(const std::string& prop) const {
+        for (TPropertyEditLogic* c : controls_)
+            if (c->AttachedProperty().Prop() == prop) return c;
+        return nullptr;
+    }
+
+    void start(const PlanOptions& options) {
+        if (!options.layout.empty()) {
+            const bool known = std::any_of(std::begin(kLayouts), std::end(kLayouts),
+                                           [&](const char* l) { return options.layout == l; });
+            if (!known)
+                throw CliError("unknown layout \"" + options.layout + "\"; layouts: " +
+                               joined(std::vector<std::string>(std::begin(kLayouts), std::end(kLayouts))));
+        }
+        if (options.from.empty()) {
+            planner_->InitializePlanner();
+            return;
+        }
+        if (!FileExists(options.from)) throw CliError("\"" + options.from + "\" does not exist");
+        const int kind = DetectFileKind(options.from);
+        if (kind != 1 && kind != 3) throw CliError("\"" + options.from + "\" is not a planner file");
+        TMemoryStream image;
+        image.LoadFromFile(options.from);
+        planner_->LoadPlanner(image);
+    }
+
+    /// A user's choice of `text` in the control of `name`, or the registered editor
+    /// when the wizard shows no control for it.
+    void set(const std::string& name, const std::string& text) {
+        PPropInfo prop = findProperty(planner_, name, "property");
+        if (prop->PropType->Kind == TTypeKind::tkClass)
+            throw CliError("property \"" + prop->Name + "\" links a component and cannot be set");
+        if (!prop->writable()) throw CliError("property \"" + prop->Name + "\" is read-only");
+        if (TPropertyEditLogic* c = control(prop->Name)) {
+            if (c->Editor() && (c->Editor()->GetAttributes() & paValueList)) {
+                if (!c->ChooseValue(text)) refuse(prop->Name, text, c->Values(), "");
+                return;
+            }
+            // Typed and confirmed (Enter, or leaving an update-on-exit control).
+            writeThrough(*c->Editor(), prop->Name, text);
+            c->UpdateText();
+            return;
+        }
+        auto editor = CreatePropertyEditor(planner_, prop);
+        writeThrough(*editor, prop->Name, text);
+    }
+
+    void setContact(const std::string& field, const std::string& text) {
+        TContactInformation& contact = quote().ContactInfo();
+        PPropInfo prop = findProperty(&contact, field, "contact field");
+        auto editor = CreatePropertyEditor(&contact, prop);
+        writeThrough(*editor, prop->Name, text);
+    }
+
+    void finish(const PlanOptions& options) {
+        if (!options.save.empty()) planner_->SetWizardFileName(options.save);
+        if (!options.quote.empty()) planner_->SetQuoteFileName(options.quote);
+        planner_->BuildQuote();
+        quote().Recalc();
+        planner_->SavePlannerFiles();
+    }
+
+private:
+    [[noreturn]] static void refuse(const std::string& prop, const std::string& text,
+                                    const std::vector<std::string>& allowed, const std::string& reason) {
+        std::string message = "property " + prop + " does not accept \"" + cp1252ToUtf8(text) + "\"";
+        if (!reason.empty()) message += " (" + reason + ")";
+        std::vector<std::string> shown;
+        for (const std::string& v : allowed) shown.push_back(cp1252ToUtf8(v));
+        message += "; allowed values: " + joined(shown);
+        throw CliError(message);
+    }
+
+    static void writeThrough(TRTTIPropertyEditor& editor, const std::string& prop, const std::string& text) {
+        std::vector<std::string> allowed;
+        editor.GetValues([&](const std::string& v) { allowed.push_back(v); });
+        if ((editor.GetAttributes() & paValueList) &&
+            std::none_of(allowed.begin(), allowed.end(), [&](const std::string& v) { return SameText(v, text); }))
+            refuse(prop, text, allowed, "");
+        const std::string before = editor.GetValue();
+        try {
+            editor.SetValue(text);
+        } catch (const std::exception& e) {
+            refuse(prop, text, allowed, e.what());
+        }
+        // Editors that ignore a text they cannot match leave the value as it was.
+        if (editor.GetValue() == before && !SameText(before, text) && !allowed.empty())
+            refuse(prop, text, allowed, "ignored by its editor");
+    }
+
+    void link() {
+        TVynPlannerController2& p = *planner_;
+        const TVynPlannerController2& shared = *container_.Planner();
+        p.SetLOMData(container_.LOMNodeData());
+        p.SetDescData(shared.GetDescData());
+        p.SetDescParts(shared.GetDescParts());
+        p.SetAntennaData(container_.component<TAntennaData>("AntennaData1"));
+        p.SetAxisPolKitData(container_.component<TAxisPolKitData>("AxisPolKitData1"));
+        p.SetFeedData(container_.component<TFeedData>("FeedData1"));
+        p.SetMotorData(container_.component<TMotorData>("MotorData1"));
+        p.SetMotorAccess(container_.component<TMotorAccess>("MotorAccess1"));
+        p.SetAddCharges(shared.AddCharges());
+        p.SetAntennaSizes(container_.component<TAntennaSizesData>("AntennaSizesData1"));
+        p.SetFeedHeat(container_.component<TFeedHeatData>("FeedHeatData1"));
+        p.SetTypeApprovedData(container_.component<TTypeApprovedData>("TypeApprovedData1"));
+        p.SetOptionsData(shared.OptionsData());
+        p.SetAntennaMount(container_.component<TAntennaMounts>("AntennaMounts1"));
+        p.SetSTDOptions(container_.component<TSTDOptions>("STDOptions1"));
+        p.SetSTDSpares(container_.component<TSTDSpares>("STDSpares1"));
+        p.SetIFLCable(container_.component<TIFLCableData>("IFLCableData1"));
+        p.SetDehydratorData(container_.component<TDehydratorData>("DehydratorData1"));
+        p.SetSnowShieldData(container_.component<TSnowShieldsData>("SnowShieldsData1"));
+        p.SetAntiIcingData(container_.component<TAntiIceData>("AntiIceData1"));
+        p.SetHotAirDeIceData(container_.component<THotAirDeIceData>("HotAirDeIceData1"));
+        p.SetAntIFL(container_.component<TAntennaIFLData>("AntennaIFLData1"));
+        p.SetQuoteDataSet(quotes_);
+        p.SetDestinationQDS(container_.QuoteDataset());
+        quotes_->SetAddCharges(shared.AddCharges());
+    }
+
+    /// The selections the wizard's stored description gives its controller.
+    void storeStartingSelections() {
+        TVynPlannerController2& p = *planner_;
+        p.BeginLoading();
+        p.SetAntennaSize(as12MeterTamsel);
+        p.SetApplication(TReceiveTransmit::Unknown);
+        p.SetTypeApproval(TTypeApproval::NotRequired);
+        p.SetBand(TBand::C);
+        p.SetPolarization(TPolarization::NoPolarization);
+        p.SetIncludeMotorization(TVyn2IncludeMotorization::Yes);
+        p.SetMotorTracking(mtTracking);
+        p.SetMotorization(TVynAntennaMotorization::Motorized);
+        p.SetMotorVoltage(mv208Volts);
+        p.SetMotorSpeed(msMedium);
+        p.SetMotorCableLength(100);
+        p.SetMotorUpgrade(muCannotBeUpgradedToMotorized);
+        p.SetAntennaHeating(TVyn2IncludeMotorization::Yes);
+        p.SetFeedHeater(fhNotAvailableForSizeAndBand);
+        p.SetReflectorHeater(rhHalfElectic);
+        for (int i = 0; i < 7; ++i) p.SetOptionAdd(i, oaAddAsOption);
+        p.SetInterfacilityLink(TVyn2IncludeMotorization::Yes);
+        p.SetCableLength(kTransmitWaveGuide, 100);
+        p.SetCableRunType(cr75Ohm);
+        p.SetLBandCableLength(100);
+        p.SetLBandCableRuns(2);
+        p.SetCableLength(kLBand50Ohm, 100);
+        p.SetCableLength(kLBand75Ohm, 100);
+        for (int i = 0; i < 3; ++i) p.SetRunCount(i, 2);
+        p.SetIncludeDehydrator(TVyn2IncludeMotorization::Yes);
+        p.SetDehydratorVoltage(dv115Volts);
+        p.SetDehydratorTubeLength(100);
+        p.SetPipeMount(pmVerticalPipeMountAndFoot);
+        p.SetDeIce(diHotAirDeicing);
+        p.SetDeIceType(ditWaltonElectric);
+        p.SetDeIceControllerCable(0);
+        p.SetPrintToQuote(false);
+        p.Loaded();
+    }
+
+    void createControls() {
+        for (const ControlSpec& spec : kControls) {
+            TPropertyEditLogic* control = nullptr;
+            if (spec.partEdit) {
+                auto* part = new TPartEditLogic(&form_);
+                part->SetListOfMaterials(container_.LOMNodeData());
+                part->ErrorMessage = kNoMatchingPart;
+                part->Description = kNoMatchingPart;
+                if (std::string(spec.prop) == "DeIceOptions")
+                    part->OnFilterPart = [](std::string& text) { text = text.substr(0, text.find(' ')); };
+                control = part;
+            } else {
+                control = new TPropertyEditLogic(&form_);
+                control->NoMatchMsg = spec.noMatch;
+                control->UpdateOnExit = spec.updateOnExit;
+            }
+            control->BeginLoading();
+            control->DefaultValue = false;
+            control->SetButtonWidth(15);
+            control->AttachedProperty().SetComponent(planner_);
+            control->AttachedProperty().SetProp(spec.prop);
+            controls_.push_back(control);
+        }
+        // Binding runs once the whole form exists.
+        for (TPropertyEditLogic* c : controls_) c->Loaded();
+    }
+
+    TDataContainer& container_;
+    TComponent form_;
+    TQuoteDataset* quotes_ = nullptr;
+    TVynPlannerController2* planner_ = nullptr;
+    std::vector<TPropertyEditLogic*> controls_;
+};
+
+std::unique_ptr<TDataContainer> loadContainer() {
+    auto container = std::make_unique<TDataContainer>(nullptr);
+    const TStringList& errors = container->LoadErrors();
+    if (errors.Count() > 0) {
+        std::string text = "the application folder's data could not be loaded:";
+        for (int i = 0; i < errors.Count(); ++i) text += "\n" + errors.Strings(i);
+        throw CliError(text);
+    }
+    return container;
+}
+
+void applyState(HeadlessWizard& wizard, const PlanOptions& options) {
+    // Parse everything before the wizard acts, so a malformed option changes nothing.
+    std::vector<std::pair<std::string, std::string>> sets, contacts;
+    for (const std::string& s : options.sets) sets.push_back(splitAssignment(s, "--set"));
+    for (const std::string& c : options.contacts) contacts.push_back(splitAssignment(c, "--contact"));
+    wizard.start(options);
+    for (const auto& [name, text] : sets) wizard.set(name, text);
+    for (const auto& [field, text] : contacts) wizard.setContact(field, text);
+}
+
+void runPlan(const PlanOptions& options) {
+    auto container = loadContainer();
+    HeadlessWizard wizard(*container);
+    applyState(wizard, options);
+    wizard.finish(options);
+
+    TVynPlannerController2& planner = wizard.planner();
+    ordered_json props = ordered_json::object();
+    for (PPropInfo p : textProperties(&planner)) {
+        try {
+            props[p->Name] = cp1252ToUtf8(CreatePropertyEditor(&planner, p)->GetValue());
+        } catch (const std::exception&) {
+            props[p->Name] = nullptr;  // a property without a text form
+        }
+    }
+    ordered_json derived;
+    derived["IFLAvailable"] = planner.IFLAvailable();
+    derived["DeIceAvailable"] = planner.DeIceAvailable();
+    derived["SizeTypeApprovals"] = setText(TypeInfo<TTypeApproval>(), planner.SizeTypeApprovals().bits());
+    derived["SizeMotorizations"] = setText(TypeInfo<TVynAntennaMotorization>(), planner.SizeMotorizations().bits());
+    derived["FeedPort"] = planner.FeedPort();
+    derived["Application"] = GetEnumName(TypeInfo<TReceiveTransmit>(), static_cast<int>(planner.Application()));
+    ordered_json entries = ordered_json::array();
+    TLOMQuoteList& quote = wizard.quote();
+    for (int i = 0; i < quote.Count(); ++i)
+        if (const TLOMQuoteEntry* e = quote.Items(i)) entries.push_back(quoteEntryJson(*e));
+    ordered_json out;
+    out["planner"] = std::move(props);
+    out["derived"] = std::move(derived);
+    out["description"] = cp1252ToUtf8(planner.QuoteDescription());
+    out["entries"] = std::move(entries);
+    std::cout << out.dump(2) << "\n";
+}
+
+void runValues(const std::string& name, const PlanOptions& options) {
+    auto container = loadContainer();
+    HeadlessWizard wizard(*container);
+    applyState(wizard, options);
+    PPropInfo prop = findProperty(&wizard.planner(), name, "property");
+    TPropertyEditLogic* shown = wizard.control(prop->Name);
+    // A property the wizard shows no control for: what any control bound to it would show.
+    std::unique_ptr<TPropertyEditLogic> own;
+    if (!shown) {
+        own = std::make_unique<TPropertyEditLogic>(nullptr);
+        own->AttachedProperty().SetComponent(&wizard.planner());
+        own->AttachedProperty().SetProp(prop->Name);
+        shown = own.get();
+    }
+    ordered_json values = ordered_json::array();
+    for (const std::string& v : shown->Values()) values.push_back(cp1252ToUtf8(v));
+    ordered_json out;
+    out["property"] = prop->Name;
+    out["text"] = cp1252ToUtf8(shown->Text());
+    out["values"] = std::move(values);
+    out["enabled"] = shown->Enabled();
+    std::cout << out.dump(2) << "\n";
+}
+
+void addStateOptions(CLI::App* cmd, PlanOptions& o) {
+    cmd->add_option("--from", o.from, "Start from this planner file (.uvk) instead of a new planner");
+    cmd->add_option("--layout", o.layout, "The wizard layout (section) to run");
+    cmd->add_option("--set", o.sets, "PROP=TEXT: choose TEXT in the property's control (repeatable, in order)");
+    cmd->add_option("--contact", o.contacts, "FIELD=TEXT: the customer's contact information (repeatable)");
+}
+
+}  // namespace
+
+void addPlanCommands(CLI::App& app, CliContext&) {
+    auto planOptions = std::make_shared<PlanOptions>();
+    CLI::App* plan = app.add_subcommand(
+        "plan", "Runs the planner wizard headless: a new planner (or --from), each --set as a user's choice, "
+                "then Finish (build the quote, save)");
+    addStateOptions(plan, *planOptions);
+    plan->add_option("--save", planOptions->save, "Save the planner file under this name");
+    plan->add_option("--quote", planOptions->quote, "Save the quotation file under this name");
+    plan->callback([planOptions] { runPlan(*planOptions); });
+
+    auto valuesOptions = std::make_shared<PlanOptions>();
+    auto prop = std::make_shared<std::string>();
+    CLI::App* values = app.add_subcommand("values", "What the wizard's control for PROP shows in the given state");
+    values->add_option("PROP", *prop, "A planner property")->required();
+    addStateOptions(values, *valuesOptions);
+    values->callback([prop, valuesOptions] { runValues(*prop, *valuesOptions); });
+}
+
+}  // namespace vyn::cli

@@ -1,0 +1,188 @@
+// plan_cli_test.cpp - `vyn plan` and `vyn values` on a copy of the sample data:
+// the wizard's controls driven headless, Finish building and saving the quote,
+// and the loud refusals that scripts rely on.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+#if defined(VYN_CLI) && defined(VYN_TEST_WORK)
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+struct CliRun {
+    int code = -1;
+    std::string out, err;
+};
+
+class PlanCliTest : public ::testing::Test {
+protected:
+    PlanCliTest() {
+        fs::create_directories(VYN_TEST_WORK);
+        std::string pattern = std::string(VYN_TEST_WORK) + "/plan-XXXXXX";
+        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+        work_ = pattern + "/";
+        for (const char* sub : {"app", "config", "data"}) fs::create_directories(work_ + sub);
+        fs::copy(std::string(VYN_SOURCE_DIR) + "/sample/data", work_ + "app/data", fs::copy_options::recursive);
+    }
+    ~PlanCliTest() override {
+        std::error_code ec;
+        if (!HasFailure()) fs::remove_all(work_, ec);  // kept for a look when a check failed
+    }
+
+    std::string file(const std::string& name) const { return work_ + name; }
+
+    CliRun vyn(const std::string& args) const {
+        const std::string errFile = file("stderr.txt");
+        const std::string command = "XDG_CONFIG_HOME='" + file("config") + "' XDG_DATA_HOME='" + file("data") +
+                                    "' " + VYN_CLI + " --root '" + file("app") + "' " + args + " 2>'" + errFile + "'";
+        CliRun r;
+        FILE* pipe = ::popen(command.c_str(), "r");
+        if (!pipe) return r;
+        char buffer[4096];
+        std::size_t n = 0;
+        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) r.out.append(buffer, n);
+        const int status = ::pclose(pipe);
+        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::stringstream text;
+        text << std::ifstream(errFile, std::ios::binary).rdbuf();
+        r.err = text.str();
+        return r;
+    }
+
+    json run(const std::string& args) const {
+        const CliRun r = vyn(args);
+        EXPECT_EQ(r.code, 0) << args << "\n" << r.err;
+        if (r.code != 0) return json::object();
+        return json::parse(r.out);
+    }
+
+    std::string work_;
+};
+
+const json* entryWith(const json& entries, const std::string& key, const std::string& value) {
+    for (const json& e : entries)
+        if (e[key] == value) return &e;
+    return nullptr;
+}
+
+TEST_F(PlanCliTest, PlanBuildsSavesAndPrintsACompleteQuote) {
+    const json j = run("plan --set AntennaSize='2.4 Meter Tamsel' --set Band=X-Band"
+                       " --contact CompanyName='Customer Inc' --contact City=Springfield"
+                       " --save '" + file("station.uvk") + "' --quote '" + file("station.mzt") + "'");
+    ASSERT_TRUE(j.contains("planner"));
+    const json& p = j["planner"];
+    EXPECT_EQ(p["AntennaSize"], "2.4 Meter Tamsel");
+    EXPECT_EQ(p["Band"], "X-Band");
+    EXPECT_EQ(p["TypeApproval"], "Not Required");
+    const std::string feed = p["FeedSystem"], antenna = p["AntennaSelection"];
+    ASSERT_FALSE(feed.empty());
+    ASSERT_FALSE(antenna.empty());
+    EXPECT_EQ(p["WizardFileName"], file("station.uvk"));
+    EXPECT_EQ(j["derived"]["SizeTypeApprovals"], "[NotRequired,EUTELSAT]");
+    EXPECT_TRUE(j["derived"]["IFLAvailable"].is_boolean());
+    EXPECT_EQ(j["description"].get<std::string>().find("2.4 Meter Tamsel"), 0u) << j["description"];
+    EXPECT_NE(j["description"].get<std::string>().find("X-Band"), std::string::npos);
+
+    // The chosen antenna and feed are quoted in their groups, with prices from the database.
+    const json& entries = j["entries"];
+    const json* antennaLine = entryWith(entries, "PartNo", antenna);
+    const json* feedLine = entryWith(entries, "PartNo", feed);
+    ASSERT_NE(antennaLine, nullptr);
+    ASSERT_NE(feedLine, nullptr);
+    EXPECT_EQ((*antennaLine)["Group"], "Antenna");
+    EXPECT_EQ((*feedLine)["Group"], "Feeds");
+    EXPECT_GT((*antennaLine)["Price"].get<double>(), 0);
+    EXPECT_EQ(entries[0]["Group"], "Antenna");  // the quote is in group order
+
+    // Finish saved both files: the quotation keeps the lines and the customer.
+    ASSERT_TRUE(fs::exists(file("station.uvk")));
+    const json q = run("quote show '" + file("station.mzt") + "'");
+    EXPECT_EQ(q["ContactInfo"]["CompanyName"], "Customer Inc");
+    EXPECT_EQ(q["ContactInfo"]["City"], "Springfield");
+    EXPECT_EQ(q["entries"].size(), entries.size());
+
+    // The planner file starts the next run where this one ended.
+    const json again = run("values Band --from '" + file("station.uvk") + "'");
+    EXPECT_EQ(again["text"], "X-Band");
+}
+
+TEST_F(PlanCliTest, ChangingTheSizeAfterTheBandFallsBackLikeTheControl) {
+    // 2.4 m offers C and X; 1.2 m only Ku, Ka and Universal Ku.
+    const json before = run("values Band --set AntennaSize='2.4 Meter Tamsel' --set Band=X-Band");
+    EXPECT_EQ(before["text"], "X-Band");
+    EXPECT_EQ(before["enabled"], true);
+    const json after =
+        run("values Band --set AntennaSize='2.4 Meter Tamsel' --set Band=X-Band --set AntennaSize='1.2 Meter Tamsel'");
+    EXPECT_EQ(after["values"], json::array({"Ku-Band", "Ka-Band", "Universal Ku Band"}));
+    EXPECT_EQ(after["text"], "Ku-Band");
+    const json plan =
+        run("plan --set AntennaSize='2.4 Meter Tamsel' --set Band=X-Band --set AntennaSize='1.2 Meter Tamsel'");
+    EXPECT_EQ(plan["planner"]["Band"], "Ku-Band");
+    EXPECT_NE(plan["description"].get<std::string>().find("Ku-Band"), std::string::npos);
+}
+
+TEST_F(PlanCliTest, PropertiesWithoutAWizardControlGoThroughTheirEditors) {
+    const json j = run("plan --set LightningRod='Do Not Add' --set AntennasDiscount=12.5 --set MotorCableLength=75");
+    EXPECT_EQ(j["planner"]["LightningRod"], "Do Not Add");
+    EXPECT_EQ(j["planner"]["AntennasDiscount"], "12.50");
+    EXPECT_EQ(j["planner"]["MotorCableLength"], "75");
+    const json v = run("values LightningRod");
+    EXPECT_EQ(v["values"], json::array({"Add As Option", "Add To Quote", "Do Not Add"}));
+}
+
+TEST_F(PlanCliTest, RefusalsAreLoud) {
+    struct Case {
+        std::string args;
+        int code;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"plan --set AntennaSize='1.2 Meter Tamsel' --set Band=C-Band", 1,
+         "vyn: property Band does not accept \"C-Band\"; allowed values: \"Ku-Band\", \"Ka-Band\", \"Universal Ku "
+         "Band\"\n"},
+        {"plan --set LightningRod=Never", 1,
+         "vyn: property LightningRod does not accept \"Never\"; allowed values: \"Add As Option\", \"Add To "
+         "Quote\", \"Do Not Add\"\n"},
+        {"plan --set AntennasDiscount=abc", 1, "abc is not a valid entry"},
+        {"plan --set MotorCableLength=abc", 1, "vyn: property MotorCableLength does not accept \"abc\""},
+        {"plan --set Bnad=Ku-Band", 1, "vyn: unknown property \"Bnad\"; nearest: \"Band\""},
+        {"values Bnad", 1, "vyn: unknown property \"Bnad\"; nearest: \"Band\""},
+        {"plan --set AntennaSizeString=x", 1, "vyn: property \"AntennaSizeString\" is read-only\n"},
+        {"plan --set AntennaData=x", 1, "links a component"},
+        {"plan --contact Compny=x", 1, "vyn: unknown contact field \"Compny\""},
+        {"plan --set Band", 2, "is not of the form NAME=TEXT"},
+        {"plan --layout Nope", 1, "vyn: unknown layout \"Nope\""},
+        {"plan --from '" + file("missing.uvk") + "'", 1, "does not exist"},
+    };
+    for (const Case& c : cases) {
+        const CliRun r = vyn(c.args);
+        EXPECT_EQ(r.code, c.code) << c.args << "\n" << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args << "\n" << r.err;
+        EXPECT_EQ(r.out, "") << c.args;
+    }
+}
+
+TEST_F(PlanCliTest, ValuesShowWhatTheControlShows) {
+    const json approvals = run("values TypeApproval --set AntennaSize='2.4 Meter Tamsel'");
+    EXPECT_EQ(approvals["values"], json::array({"Not Required", "EUTELSAT"}));
+    EXPECT_EQ(approvals["text"], "Not Required");
+    const json cable = run("values MotorCableLength");
+    EXPECT_EQ(cable["values"], json::array());
+    EXPECT_EQ(cable["text"], "100");
+    EXPECT_EQ(cable["enabled"], true);
+}
+
+#endif
+
+}  // namespace
