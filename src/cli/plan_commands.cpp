@@ -177,6 +177,7 @@ public:
         link();
         storeStartingSelections();
         createControls();
+        wireWindowRules();
         // A new wizard starts with empty contact data.
         quotes_->QuoteList().ContactInfo().Clear();
         TStringList missing;
@@ -225,6 +226,10 @@ public:
             throw CliError("property \"" + prop->Name + "\" links a component and cannot be set");
         if (!prop->writable()) throw CliError("property \"" + prop->Name + "\" is read-only");
         if (TPropertyEditLogic* c = control(prop->Name)) {
+            if (!c->Enabled()) {
+                std::vector<std::string> none;
+                refuse(prop->Name, text, none, "its control is disabled");
+            }
             if (c->Editor() && (c->Editor()->GetAttributes() & paValueList)) {
                 if (!c->ChooseValue(text)) refuse(prop->Name, text, c->Values(), "");
                 return;
@@ -309,6 +314,34 @@ private:
         p.SetQuoteDataSet(quotes_);
         p.SetDestinationQDS(container_.QuoteDataset());
         quotes_->SetAddCharges(shared.AddCharges());
+    }
+
+    /// The window's own rules that change what its controls accept.
+    void wireWindowRules() {
+        TPropertyEditLogic* waveGuide = control("TransmitWaveGuide");
+        TPropertyEditLogic* waveGuideRuns = control("TransmitWaveGuideRuns");
+        TPropertyEditLogic* feedHeater = control("FeedHeater");
+        TPropertyEditLogic* deIceOptions = control("DeIceOptions");
+        TPropertyEditLogic* upgrade = control("MotorUpgrade");
+        auto applicationRule = [this, waveGuide, waveGuideRuns] {
+            // Waveguide only transmits.
+            const bool tx = planner_->Application() == TReceiveTransmit::TX;
+            waveGuide->SetEnabled(tx);
+            waveGuideRuns->SetEnabled(waveGuide->Enabled());
+        };
+        auto feedHeaterRule = [feedHeater, deIceOptions] {
+            // A de-icing system that includes a feed heater leaves nothing to choose.
+            feedHeater->SetEnabled(deIceOptions->Text().find(kIncludesFeedHeater) == std::string::npos);
+        };
+        planner_->OnChange.set([applicationRule, feedHeaterRule](TObject*) {
+            applicationRule();
+            feedHeaterRule();
+        });
+        deIceOptions->OnPropChange.set([feedHeaterRule](TObject*) { feedHeaterRule(); });
+        planner_->OnMotorizationChange.set([upgrade](TObject*) { upgrade->UpdateText(); });
+        control("TypeApproval")->UpdateText();
+        applicationRule();
+        feedHeaterRule();
     }
 
     /// The selections the wizard's stored description gives its controller.

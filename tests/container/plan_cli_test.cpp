@@ -141,6 +141,37 @@ TEST_F(PlanCliTest, PropertiesWithoutAWizardControlGoThroughTheirEditors) {
     EXPECT_EQ(v["values"], json::array({"Add As Option", "Add To Quote", "Do Not Add"}));
 }
 
+TEST_F(PlanCliTest, WindowRulesDecideWhatAControlAccepts) {
+    const std::string xBand = "--set AntennaSize='2.4 Meter Tamsel' --set Band=X-Band ";
+    // A receive feed: the transmit waveguide cannot be chosen.
+    EXPECT_EQ(run("values TransmitWaveGuide " + xBand + "--set FeedSystem=FDS24-X-C2R")["enabled"], false);
+    const CliRun refused = vyn("plan " + xBand + "--set FeedSystem=FDS24-X-C2R --set TransmitWaveGuide=200");
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_NE(refused.err.find("property TransmitWaveGuide does not accept \"200\" (its control is disabled)"),
+              std::string::npos)
+        << refused.err;
+    // A transmit feed: it can, and the quote carries that much waveguide.
+    const json tx = run("plan " + xBand + "--set FeedSystem=FDS24-X-C2T --set TransmitWaveGuide=200");
+    EXPECT_EQ(tx["derived"]["Application"], "TX");
+    EXPECT_EQ(tx["planner"]["TransmitWaveGuide"], "200");
+    bool waveguide = false;
+    for (const json& e : tx["entries"])
+        if (e["Group"] == "IFL Cable and RF Waveguide" && e["Quantity"] == 200) waveguide = true;
+    EXPECT_TRUE(waveguide) << tx["entries"].dump();
+
+    // A hot-air system with its own feed heater leaves the feed heater nothing to choose.
+    const std::string heated = "--set AntennaSize='3.0 Meter Tamsel' --set 'DeIce=Hot Air De-Icing' "
+                               "--set 'DeIceType=Full Electric' ";
+    const json options = run("values DeIceOptions " + heated);
+    ASSERT_EQ(options["values"], json::array({"HAD30-FE", "HAD30-FE-FH  (Includes Feed Heater)"})) << options.dump();
+    EXPECT_EQ(run("values FeedHeater " + heated + "--set DeIceOptions=HAD30-FE")["enabled"], true);
+    EXPECT_EQ(run("values FeedHeater " + heated + "--set 'DeIceOptions=HAD30-FE-FH  (Includes Feed Heater)'")["enabled"],
+              false);
+    const json plan = run("plan " + heated + "--set 'DeIceOptions=HAD30-FE-FH  (Includes Feed Heater)'");
+    EXPECT_EQ(plan["planner"]["DeIceOptions"], "HAD30-FE-FH  (Includes Feed Heater)");
+    EXPECT_NE(entryWith(plan["entries"], "PartNo", "HAD30-FE-FH"), nullptr);
+}
+
 TEST_F(PlanCliTest, RefusalsAreLoud) {
     struct Case {
         std::string args;

@@ -49,6 +49,8 @@ public:
     const std::string& Text() const { return text_; }
     const std::vector<std::string>& Values() const { return values_; }
     bool Enabled() const { return enabled_; }
+    /// Windows enable and disable controls by their own rules too.
+    void SetEnabled(bool on) { enabled_ = on; }
     bool ReadOnly() const { return readOnly_; }
     TListButtonKind ButtonKind() const { return buttonKind_; }
     bool ButtonVisible() const { return buttonVisible_; }
