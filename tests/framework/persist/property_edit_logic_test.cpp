@@ -36,7 +36,10 @@ class TEditTestEditor : public TStringProperty {
 public:
     TEditTestSubject* subject() const { return as<TEditTestSubject>(GetInstance(0)); }
     void GetValues(const TGetStrProc& proc) const override {
-        for (const std::string& v : subject()->allowed) proc(v);
+        for (const std::string& v : subject()->allowed) {
+            if (v == "throw") throw Exception("broken list");
+            proc(v);
+        }
     }
     void SetValue(const std::string& value) override {
         if (value == "bad") throw Exception("refused");
@@ -304,6 +307,18 @@ TEST_F(PropertyEditLogicTest, PropertyInitLetsTheHandlerChangeTextAndList) {
     EXPECT_EQ(control.Text(), "Shown Beta");
     EXPECT_EQ(control.Values(), (Values{"Alpha", "Beta", "Extra"}));
     EXPECT_EQ(subject.writes, writes);
+}
+
+TEST_F(PropertyEditLogicTest, FailingStepsAreReportedByName) {
+    subject.allowed = {"Alpha"};
+    bind();
+    subject.allowed = {"throw"};
+    subject.PropertyChanged(-1);  // the refill fails inside ReloadPopUp
+    subject.PropertyInit();       // and inside InitPropertyData
+    control.Activate();           // LoadProperty names the message and the control
+    std::vector<std::string> shown;
+    for (const auto& m : platform.messages) shown.push_back(m.text);
+    EXPECT_EQ(shown, (Values{"ReloadPopUp", "TCustomPropertyEdit.InitPropertyData;", "broken list in propedtChoice"}));
 }
 
 TEST_F(PropertyEditLogicTest, ButtonWidthAcceptsEightToHundred) {
