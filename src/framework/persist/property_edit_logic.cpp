@@ -329,6 +329,29 @@ void TPropertyEditLogic::SpinClick(bool up) {
     if (shown != text_) setText(shown);
 }
 
+// ---- layout ----
+
+TPropertyEditLayout layoutPropertyEdit(int clientWidth, int clientHeight, int lineHeight, int captionWidth,
+                                       int labelSpace, int buttonWidth, TListButtonKind kind, bool singleBorder) {
+    const int m = singleBorder ? 2 : 0;
+    const int button = kind == lbkNone ? 0 : buttonWidth;
+    TPropertyEditLayout layout;
+    layout.Text = {captionWidth > 0 ? captionWidth + labelSpace : 0, m / 2, clientWidth - button, lineHeight - 2 * m};
+    layout.Label = {0, 0, layout.Text.Left - labelSpace / 2, lineHeight - 2 * m + 1};
+    layout.Button = {clientWidth - button, 0, clientWidth, lineHeight - 2 * m};
+    (void)clientHeight;
+    return layout;
+}
+
+int partDescriptionTop(int lineHeight, bool singleBorder) { return lineHeight - 2 * (singleBorder ? 2 : 0) + 1; }
+
+int partPopUpHeight(int top, int editHeight, int screenHeight, int count) {
+    int fit = 1;
+    while (top + (fit + 1) * editHeight < screenHeight) ++fit;
+    if (count < fit && count <= 4) return count * editHeight + 2;
+    return fit * editHeight + 2;
+}
+
 // ---- spin button ----
 
 void TSpinButtonLogic::Press(int zone) {

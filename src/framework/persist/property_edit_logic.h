@@ -146,6 +146,32 @@ private:
     std::unique_ptr<TYARVAttachComponent> attach_;
 };
 
+/// A rectangle in the control's client coordinates (right and bottom exclusive).
+struct TEditRect {
+    int Left = 0, Top = 0, Right = 0, Bottom = 0;
+    bool operator==(const TEditRect&) const = default;
+};
+
+/// Where the caption label, the text and the button go.
+struct TPropertyEditLayout {
+    TEditRect Label, Text, Button;
+};
+
+/// The layout of a property-edit control. `lineHeight` is the height a standard
+/// one-line edit with the control's font has, `captionWidth` the caption's width in
+/// the caption font; `singleBorder` is a single BorderStyle (border inset 2, else 0);
+/// the button takes `buttonWidth` unless its kind is lbkNone.
+TPropertyEditLayout layoutPropertyEdit(int clientWidth, int clientHeight, int lineHeight, int captionWidth,
+                                       int labelSpace, int buttonWidth, TListButtonKind kind, bool singleBorder);
+
+/// Top of the part edit's description area: one pixel below the text line.
+int partDescriptionTop(int lineHeight, bool singleBorder);
+
+/// Height of the part edit's dropped list: `count` items as tall as the edit
+/// (`editHeight`), from `top` on a screen `screenHeight` high; at most the items
+/// that fit, and only up to four below that.
+int partPopUpHeight(int top, int editHeight, int screenHeight, int count);
+
 /// A spin button's press, timer and release. The timer ticks every 100 ms while
 /// pressed; each tick steps; a release steps only when no tick has.
 class TSpinButtonLogic {

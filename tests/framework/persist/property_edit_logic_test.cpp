@@ -369,6 +369,33 @@ TEST(SpinTiming, TheHalfDecidesTheDirection) {
     EXPECT_EQ(steps, "duu");
 }
 
+TEST(Layout, CaptionTextAndButton) {
+    // 200 x 21 client, line height 21, a 60-pixel caption, label space 5, 15-pixel button.
+    const TPropertyEditLayout single = layoutPropertyEdit(200, 21, 21, 60, 5, 15, lbkDropDown, true);
+    EXPECT_EQ(single.Text, (TEditRect{65, 1, 185, 17}));
+    EXPECT_EQ(single.Label, (TEditRect{0, 0, 63, 18}));
+    EXPECT_EQ(single.Button, (TEditRect{185, 0, 200, 17}));
+    // No caption, no button kind, no border.
+    const TPropertyEditLayout bare = layoutPropertyEdit(200, 21, 21, 0, 5, 15, lbkNone, false);
+    EXPECT_EQ(bare.Text, (TEditRect{0, 0, 200, 21}));
+    EXPECT_EQ(bare.Label, (TEditRect{0, 0, -2, 22}));
+    EXPECT_EQ(bare.Button, (TEditRect{200, 0, 200, 21}));
+    EXPECT_EQ(partDescriptionTop(21, true), 18);
+}
+
+TEST(PartPopUpHeight, ItemsThatFitAndAtMostFourBelow) {
+    struct Case {
+        int top, height, screen, count, expected;
+    };
+    // From top 100 with 100-pixel items on a 768-pixel screen six items fit (100 + 7 x 100 >= 768).
+    const Case cases[] = {
+        {100, 100, 768, 1, 102}, {100, 100, 768, 4, 402}, {100, 100, 768, 5, 602}, {100, 100, 768, 9, 602},
+        {600, 100, 768, 3, 102},  // near the bottom only one fits
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(partPopUpHeight(c.top, c.height, c.screen, c.count), c.expected) << c.top << "/" << c.count;
+}
+
 TEST(PopUpHeight, AtMostEightEntries) {
     EXPECT_EQ(TPropertyEditLogic::PopUpHeight(16, 3), 50);
     EXPECT_EQ(TPropertyEditLogic::PopUpHeight(16, 8), 130);
