@@ -120,7 +120,10 @@ int editDistance(const std::string& a, const std::string& b) {
 std::vector<std::string> nearestNames(const std::string& name, const std::vector<std::string>& names) {
     std::vector<std::pair<int, std::string>> ranked;
     for (const std::string& n : names) {
-        const int score = findText(n, name) != std::string::npos ? -1 : editDistance(name, n);
+        // A mistyped name is usually close to the start of the intended one.
+        const int score = findText(n, name) != std::string::npos
+                              ? -1
+                              : std::min(editDistance(name, n), editDistance(name, n.substr(0, name.size())) + 1);
         ranked.emplace_back(score, n);
     }
     std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });

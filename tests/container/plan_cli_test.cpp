@@ -191,7 +191,7 @@ TEST_F(PlanCliTest, RefusalsAreLoud) {
         {"values Bnad", 1, "vyn: unknown property \"Bnad\"; nearest: \"Band\""},
         {"plan --set AntennaSizeString=x", 1, "vyn: property \"AntennaSizeString\" is read-only\n"},
         {"plan --set AntennaData=x", 1, "links a component"},
-        {"plan --contact Compny=x", 1, "vyn: unknown contact field \"Compny\""},
+        {"plan --contact Compny=x", 1, "vyn: unknown contact field \"Compny\"; nearest: \"CompanyName\""},
         {"plan --set Band", 2, "is not of the form NAME=TEXT"},
         {"plan --layout Nope", 1, "vyn: unknown layout \"Nope\""},
         {"plan --from '" + file("missing.uvk") + "'", 1, "does not exist"},
