@@ -625,6 +625,7 @@ TEST_F(QuoteTest, CopySettingsFileRoundTrip) {
     reader.Loaded();
     EXPECT_EQ(reader.Selected().Text(), "PartNo\r\n");
     EXPECT_EQ(reader.Available().Text(), "Desc\r\n");
+    EXPECT_EQ(reader.Captions().Text(), "PartNo=Part\r\n");
     EXPECT_EQ(reader.Delimeter(), ';');
     reader.SetFileName("");  // nothing written at the end of this test
 }

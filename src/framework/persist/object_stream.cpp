@@ -5,6 +5,7 @@
 #include <framework/base/cp1252.h>
 #include <framework/base/format.h>
 #include <framework/base/text.h>
+#include <framework/properties/string_list.h>
 
 #include <cmath>
 #include <cstring>
@@ -197,6 +198,13 @@ void TYarvWriter::WriteObjectBlock(const TPersistent& object, std::string_view i
 
 void TYarvWriter::WriteProperties(const TPersistent& object, const std::string& prefix) {
     for (PPropInfo prop : object.ClassType()->properties()) writeProperty(object, prop, prefix);
+    // A string list keeps its lines in the extra property "Strings": a list of strings.
+    if (auto* strings = dynamic_cast<const TStrings*>(&object); strings && strings->Count() > 0) {
+        WritePropName(prefix + "Strings");
+        WriteListBegin();
+        for (int i = 0; i < strings->Count(); ++i) WriteString(strings->Strings(i));
+        WriteListEnd();
+    }
     if (auto* p = dynamic_cast<const TYarvPersistent*>(&object)) {
         const std::string saved = definePrefix_;
         definePrefix_ = prefix;
@@ -563,6 +571,12 @@ void TYarvReader::readProperty(TPersistent& object) {
                 failure = e.what();
             }
             stream_.SetPosition(valueStart);
+        } else if (auto* strings = dynamic_cast<TStrings*>(instance); strings && SameText(path.back(), "Strings")) {
+            ReadListBegin();
+            strings->Clear();
+            while (!EndOfList()) strings->Add(ReadString());
+            ReadListEnd();
+            return;
         } else if (auto* p = dynamic_cast<TYarvPersistent*>(instance)) {
             defineName_ = path.back();
             defineFound_ = false;

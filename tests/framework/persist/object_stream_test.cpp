@@ -698,5 +698,47 @@ TEST(PersistComponent, UnknownPropertyFailsTheLoadAndSignatureIsChecked) {
     }
 }
 
+// A published string list is written as its extra property "Strings": a list of strings.
+class TWithLines : public TYarvPersistent {
+    VYN_CLASS(TWithLines)
+public:
+    TStringList lines;
+    int after = 0;
+};
+VYN_IMPLEMENT_CLASS(TWithLines, TYarvPersistent) {
+    b.custom<TStrings*>(
+        "Lines", [](const TWithLines& o) -> TStrings* { return const_cast<TStringList*>(&o.lines); },
+        [](TWithLines& o, TStrings* const& v) { v ? o.lines.Assign(v) : o.lines.Clear(); });
+    b.field("After", &TWithLines::after).def(0);
+}
+
+TEST(ObjectStreamStrings, StringListsAreWrittenAsAStringListValueAndReadBack) {
+    RegisterClass(TWithLines::StaticClass());
+    TWithLines a;
+    a.lines.Add("PartNo=Part Number");
+    a.lines.Add("");
+    a.after = 7;
+    TMemoryStream s;
+    a.SaveToStream(s);
+    const std::string bytes = s.bytes();
+    const std::string entry = std::string("\x0DLines.Strings\x01\x06\x12PartNo=Part Number\x06\x00\x00", 38);
+    EXPECT_NE(bytes.find(entry), std::string::npos);
+    EXPECT_NE(bytes.find(std::string("\x05" "After\x02\x07", 8)), std::string::npos);
+
+    TWithLines b;
+    b.lines.Add("stale");
+    s.SetPosition(0);
+    b.LoadFromStream(s);
+    ASSERT_EQ(b.lines.Count(), 2);
+    EXPECT_EQ(b.lines.Strings(0), "PartNo=Part Number");
+    EXPECT_EQ(b.lines.Strings(1), "");
+    EXPECT_EQ(b.after, 7);
+
+    TWithLines empty;  // an empty list writes nothing
+    TMemoryStream e;
+    empty.SaveToStream(e);
+    EXPECT_EQ(e.bytes().find("Strings"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace vyn
