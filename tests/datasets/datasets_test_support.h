@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <framework/base/temp_folder.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -32,24 +34,5 @@ inline TLOMEntry* addPart(TLOMNodeData& db, const std::string& partNo, const std
     e->SetDiscount(discount);
     return e;
 }
-
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = ::testing::TempDir() + "vyn-ds-XXXXXX";
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern + "/";
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 }  // namespace vyn::testing

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <framework/base/temp_folder.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -29,25 +31,6 @@ namespace vyn {
 namespace {
 
 namespace fs = std::filesystem;
-
-/// A fresh folder below the build tree, removed afterwards.
-class BuildTempFolder {
-public:
-    BuildTempFolder() {
-        fs::create_directories(VYN_TEST_TMP);
-        std::string pattern = std::string(VYN_TEST_TMP) + "/check-XXXXXX";
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern + "/";
-    }
-    ~BuildTempFolder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 void writeFile(const std::string& path, const std::string& text) {
     fs::create_directories(fs::path(path).parent_path());
@@ -180,7 +163,7 @@ protected:
         return checkCatalog();
     }
 
-    BuildTempFolder folder_;
+    testing::TempFolder folder_;
     std::string root_;
 };
 
@@ -327,7 +310,7 @@ protected:
         initFrameworkPaths(root_);
     }
 
-    BuildTempFolder folder_;
+    testing::TempFolder folder_;
     std::string root_;
 };
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <framework/base/temp_folder.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
@@ -40,32 +42,6 @@ struct ParsedDb {
         const int i = db.IndexOfPath(path);
         return i < 0 ? nullptr : db.Nodes(i);
     }
-};
-
-class TempFolder {
-public:
-    /// Below the build tree when the build says where (VYN_TEST_TMP).
-    TempFolder() {
-#ifdef VYN_TEST_TMP
-        const std::string base = std::string(VYN_TEST_TMP) + "/";
-        std::filesystem::create_directories(base);
-#else
-        const std::string base = ::testing::TempDir();
-#endif
-        std::string pattern = base + "vyn-lom-XXXXXX";
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern + "/";
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
 };
 
 }  // namespace vyn::testing

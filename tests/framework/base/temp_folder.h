@@ -5,14 +5,23 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 namespace vyn::testing {
 
 class TempFolder {
 public:
+    /// Below the build tree when the test target says where (VYN_TEST_TMP),
+    /// else in the test framework's temporary folder.
     TempFolder() {
-        std::string pattern = ::testing::TempDir() + "vyn-base-XXXXXX";
+#ifdef VYN_TEST_TMP
+        const std::string base = std::string(VYN_TEST_TMP) + "/";
+        std::filesystem::create_directories(base);
+#else
+        const std::string base = ::testing::TempDir();
+#endif
+        std::string pattern = base + "vyn-XXXXXX";
         if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
         path_ = pattern + "/";
     }
