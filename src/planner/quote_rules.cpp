@@ -36,6 +36,33 @@ int compareSortIndex(const TLOMQuoteEntry* a, const TLOMQuoteEntry* b) {
     return a->SortIndex() > b->SortIndex() ? 1 : 0;
 }
 
+// The line of a part the product database does not know: a price on request.
+TLOMQuoteEntry* addUnknownPart(TLOMQuoteList& list, const std::string& partNo, int quantity,
+                               const std::string& group) {
+    TLOMQuoteEntry* e = list.AddNew();
+    e->SetQuantity(quantity);
+    e->SetPartNo(partNo);
+    e->SetGroup(group);
+    e->SetDesc(kPartNotFound);
+    e->SetPrice(0);
+    return e;
+}
+
+// The additional charge that comes with `partNo`, if the charges table names one.
+void addCharge(TLOMQuoteList& list, const TAddChargesData* charges, const std::string& partNo,
+               const std::string& group) {
+    if (!charges) return;
+    const int c = charges->Charges()->IndexOfSourcePart(partNo);
+    if (c < 0) return;
+    const TAddCharges& charge = *charges->Charges()->Items(c);
+    TLOMQuoteEntry* extra = list.AddNew();
+    extra->SetQuantity(1);
+    extra->SetPartNo(charge.AddPart);
+    extra->SetDesc(charge.Description);
+    extra->SetPrice(charge.Price);
+    extra->SetGroup(group);
+}
+
 }  // namespace
 
 int CompareQuoteEntries(const TLOMQuoteEntry* a, const TLOMQuoteEntry* b) {
@@ -76,12 +103,7 @@ TLOMQuoteEntry* TVynPlannerController2::AddQuotePart(const std::string& partNo, 
     TLOMQuoteEntry* result = nullptr;
     if (FLOMData) {
         if (!findEntry(partNo)) {
-            result = list.AddNew();
-            result->SetQuantity(quantity);
-            result->SetPartNo(partNo);
-            result->SetGroup(group);
-            result->SetDesc(kPartNotFound);
-            result->SetPrice(0);
+            result = addUnknownPart(list, partNo, quantity, group);
         } else if ((result = target->AddLOMPart(findEntry(partNo)->PartNo()))) {
             result->SetGroup(group);
             result->SetQuantity(quantity);
@@ -89,18 +111,7 @@ TLOMQuoteEntry* TVynPlannerController2::AddQuotePart(const std::string& partNo, 
             result->SetOption(isOptions(group));
         }
     }
-    if (FAddCharges) {
-        const int c = FAddCharges->Charges()->IndexOfSourcePart(partNo);
-        if (c >= 0) {
-            const TAddCharges& charge = *FAddCharges->Charges()->Items(c);
-            TLOMQuoteEntry* extra = list.AddNew();
-            extra->SetQuantity(1);
-            extra->SetPartNo(charge.AddPart);
-            extra->SetDesc(charge.Description);
-            extra->SetPrice(charge.Price);
-            extra->SetGroup(group);
-        }
-    }
+    addCharge(list, FAddCharges, partNo, group);
     return result;
 }
 
@@ -111,12 +122,7 @@ void TVynPlannerController2::AddQuoteCablePart(const std::string& searchPattern,
     TLOMQuoteList& list = target->QuoteList();
     if (FLOMData) {
         if (!findEntry(searchPattern)) {
-            TLOMQuoteEntry* e = list.AddNew();
-            e->SetQuantity(length);
-            e->SetPartNo(searchPattern);
-            e->SetGroup(group);
-            e->SetDesc(kPartNotFound);
-            e->SetPrice(0);
+            addUnknownPart(list, searchPattern, length, group);
         } else if (TLOMQuoteEntry* e = target->AddLOMPart(findEntry(searchPattern)->PartNo())) {
             e->SetPartNo(partNoFormat);
             e->SetGroup(group);
@@ -129,18 +135,7 @@ void TVynPlannerController2::AddQuoteCablePart(const std::string& searchPattern,
             e->SetOption(isOptions(group));
         }
     }
-    if (FAddCharges) {
-        const int c = FAddCharges->Charges()->IndexOfSourcePart(searchPattern);
-        if (c >= 0) {
-            const TAddCharges& charge = *FAddCharges->Charges()->Items(c);
-            TLOMQuoteEntry* extra = list.AddNew();
-            extra->SetQuantity(1);
-            extra->SetPartNo(charge.AddPart);
-            extra->SetDesc(charge.Description);
-            extra->SetPrice(charge.Price);
-            extra->SetGroup(group);
-        }
-    }
+    addCharge(list, FAddCharges, searchPattern, group);
 }
 
 // ---- the build ----
