@@ -34,3 +34,19 @@ function(vyn_check_core_targets)
     endforeach()
   endforeach()
 endfunction()
+
+# vyn_qt_library(name SOURCES ... DEPS ... QT <components>): a library of the GUI
+# layers on Qt 6 Widgets (the components are Qt module names, Widgets by default).
+# Such a target is never a core target, so the Qt-free check above leaves it alone.
+function(vyn_qt_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;QT" ${ARGN})
+  if(NOT ARG_QT)
+    set(ARG_QT Widgets)
+  endif()
+  find_package(Qt6 6.4 REQUIRED COMPONENTS ${ARG_QT})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  list(TRANSFORM ARG_QT PREPEND Qt6:: OUTPUT_VARIABLE qt_libs)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS} ${qt_libs})
+endfunction()
