@@ -52,6 +52,7 @@ public:
         SetValue(GetValue() + "+");
         return GetValue();
     }
+    void Edit() override { SetValue("from dialog"); }
     std::string SpinDown() override {
         subject()->spins += "d";
         SetValue(GetValue() + "-");
@@ -296,6 +297,41 @@ TEST_F(PropertyEditWidgetTest, TypedTextIsWrittenOnEnterOrSilentlyRestored) {
     QTest::keyClick(edit, Qt::Key_Enter);
     EXPECT_EQ(shown(), "new");
     EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(PropertyEditWidgetTest, DoubleClickStepsToTheNextValueAndSelectsIt) {
+    subject.allowed = {"Alpha", "Beta", "Gamma"};
+    subject.FChoice = "Gamma";
+    bindAndShow();
+    propChanges = 0;
+    QTest::mouseDClick(edit, Qt::LeftButton, {}, edit->TextRect().center());
+    EXPECT_EQ(subject.Choice(), "Alpha");  // wraps from the last to the first
+    EXPECT_EQ(shown(), "Alpha");
+    EXPECT_EQ(edit->selectedText(), "Alpha");
+    EXPECT_GE(propChanges, 1);
+}
+
+TEST_F(PropertyEditWidgetTest, EllipsisButtonRunsTheEditorsDialog) {
+    subject.attributes = paDialog;
+    subject.FChoice = "old";
+    bindAndShow();
+    ASSERT_EQ(edit->ListButton().Kind(), lbkEllipsis);
+    clickButton();
+    EXPECT_EQ(subject.Choice(), "from dialog");
+    EXPECT_EQ(shown(), "from dialog");
+    EXPECT_EQ(edit->selectedText(), "from dialog");
+    EXPECT_FALSE(list().isVisible());
+}
+
+TEST_F(PropertyEditWidgetTest, CursorIsTheEditsOnlyOverTheTextOfTheFocusedControl) {
+    subject.allowed = {"Alpha", "Beta"};
+    bindAndShow();
+    ASSERT_TRUE(edit->hasFocus());
+    QTest::mouseMove(edit, edit->TextRect().center());
+    EXPECT_EQ(edit->cursor().shape(), Qt::IBeamCursor);
+    QTest::mouseMove(edit, edit->LabelRect().center());
+    EXPECT_EQ(edit->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(edit->ListButton().cursor().shape(), Qt::PointingHandCursor);
 }
 
 TEST_F(PropertyEditWidgetTest, LeavingWritesWithUpdateOnExitAndShowsARefusal) {
