@@ -236,52 +236,13 @@ void TCustomPopUpListBox::keyPressEvent(QKeyEvent* event) {
 
 // ---- TCustomPropertyEdit ----
 
-/// The rules, telling the widget to redraw after every step that may change what it shows.
-class TCustomPropertyEdit::Rules : public TPropertyEditLogic {
-public:
-    explicit Rules(TCustomPropertyEdit* edit) : TPropertyEditLogic(nullptr), edit_(edit) {}
+TCustomPropertyEdit::TCustomPropertyEdit(QWidget* parent)
+    : TCustomPropertyEdit(parent, [](TCustomPropertyEdit* edit) {
+          return std::make_unique<TPropertyEditRules<TPropertyEditLogic>>(edit);
+      }) {}
 
-    void Loaded() override {
-        try {
-            TComponent::Loaded();
-            edit_->relayout();
-            // Bind from the event loop, after every control of the window exists.
-            QMetaObject::invokeMethod(
-                edit_, [edit = edit_] { edit->forward([edit] { edit->logic_->Activate(); }); },
-                Qt::QueuedConnection);
-        } catch (const std::exception&) {
-            Report("TCustomPropertyEdit.Loaded;");
-        }
-    }
-    void LoadProperty() override {
-        TPropertyEditLogic::LoadProperty();
-        edit_->sync();
-    }
-    void UpdateText() override {
-        TPropertyEditLogic::UpdateText();
-        edit_->sync();
-    }
-    void propertyChanged(TComponent* notifier, int code) override {
-        TPropertyEditLogic::propertyChanged(notifier, code);
-        edit_->sync();
-    }
-    void propertyInit(TComponent* notifier) override {
-        TPropertyEditLogic::propertyInit(notifier);
-        edit_->sync();
-    }
-
-protected:
-    void DoPropChange() override {
-        // Handlers of OnPropChange see the control as it now is.
-        edit_->sync();
-        TPropertyEditLogic::DoPropChange();
-    }
-
-private:
-    TCustomPropertyEdit* edit_;
-};
-
-TCustomPropertyEdit::TCustomPropertyEdit(QWidget* parent) : QLineEdit(parent), logic_(std::make_unique<Rules>(this)) {
+TCustomPropertyEdit::TCustomPropertyEdit(QWidget* parent, const TLogicFactory& makeLogic)
+    : QLineEdit(parent), logic_(makeLogic(this)) {
     setMouseTracking(true);
     setAttribute(Qt::WA_Hover);
     labelColor_ = palette().color(QPalette::Button);
@@ -316,7 +277,13 @@ TCustomPropertyEdit::~TCustomPropertyEdit() {
     logic_.reset();
 }
 
-void TCustomPropertyEdit::CreatePopUp() { popUp_ = new TCustomPopUpListBox(this); }
+void TCustomPropertyEdit::CreatePopUp() { SetPopUp(new TCustomPopUpListBox(this)); }
+
+void TCustomPropertyEdit::SetPopUp(TCustomPopUpListBox* list) {
+    if (list == popUp_) return;
+    delete popUp_;
+    popUp_ = list;
+}
 
 void TCustomPropertyEdit::BeginLoading() { logic_->BeginLoading(); }
 

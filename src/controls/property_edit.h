@@ -19,6 +19,7 @@
 #include <QFont>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMetaObject>
 #include <QTimer>
 
 #include <framework/persist/property_edit_logic.h>
@@ -113,6 +114,9 @@ private:
 /// All behaviour of the control; publishes nothing (TYARVPropertyEdit does).
 class TCustomPropertyEdit : public QLineEdit {
 public:
+    /// Builds the rules of a control; they call back into it (see TPropertyEditRules).
+    using TLogicFactory = std::function<std::unique_ptr<TPropertyEditLogic>(TCustomPropertyEdit*)>;
+
     explicit TCustomPropertyEdit(QWidget* parent = nullptr);
     ~TCustomPropertyEdit() override;
 
@@ -138,6 +142,9 @@ public:
     QRect TextRect() const;
 
 protected:
+    /// For controls with richer rules: `makeLogic` returns a TPropertyEditRules<...>.
+    TCustomPropertyEdit(QWidget* parent, const TLogicFactory& makeLogic);
+
     // The published surface; TYARVPropertyEdit makes it public.
     TYARVAttachComponent& AttachedProperty() const { return logic_->AttachedProperty(); }
     void SetAttachedProperty(const TBASEYARVAttachComponent& source) { logic_->SetAttachedProperty(source); }
@@ -170,6 +177,13 @@ protected:
     virtual void PaintLabel(QPainter& painter);
     virtual void PaintBorder(QPainter& painter);
     virtual void CreatePopUp();
+    /// Puts `list` in place of the current value list, which is deleted.
+    void SetPopUp(TCustomPopUpListBox* list);
+    /// Places the caption, the text and the button; controls taller than a line adjust it.
+    virtual void relayout();
+    int lineHeight() const;
+    int frameWidth() const;
+    const TPropertyEditLayout& EditLayout() const { return layout_; }
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -185,16 +199,13 @@ protected:
 
 private:
     friend class TCustomPopUpListBox;
-    class Rules;
+    template <class> friend class TPropertyEditRules;
 
     /// Runs a step of the rules; an error from the property's editor is shown the
     /// way the application shows unhandled errors, and the control is redrawn.
     void forward(const std::function<void()>& step);
     /// Shows the rules' state: text, read-only, enabled, button and dropped list.
     void sync();
-    void relayout();
-    int lineHeight() const;
-    int frameWidth() const;
     void listPressed(int row);
     void listReleased(int row);
     void updateCursor(const QPoint& pos);
@@ -212,6 +223,53 @@ private:
     bool syncing_ = false;
     bool bound_ = false;
     TPropertyEditLayout layout_;
+};
+
+/// The rules of a control, telling the widget to redraw after every step that may
+/// change what it shows. `Base` is TPropertyEditLogic or a class derived from it.
+template <class Base> class TPropertyEditRules : public Base {
+public:
+    explicit TPropertyEditRules(TCustomPropertyEdit* edit) : Base(nullptr), edit_(edit) {}
+
+    void Loaded() override {
+        try {
+            TComponent::Loaded();
+            edit_->relayout();
+            // Bind from the event loop, after every control of the window exists.
+            QMetaObject::invokeMethod(
+                edit_, [edit = edit_] { edit->forward([edit] { edit->logic_->Activate(); }); },
+                Qt::QueuedConnection);
+        } catch (const std::exception&) {
+            Base::Report("TCustomPropertyEdit.Loaded;");
+        }
+    }
+    void LoadProperty() override {
+        Base::LoadProperty();
+        edit_->sync();
+    }
+    void UpdateText() override {
+        Base::UpdateText();
+        edit_->sync();
+    }
+    void propertyChanged(TComponent* notifier, int code) override {
+        Base::propertyChanged(notifier, code);
+        edit_->sync();
+    }
+    void propertyInit(TComponent* notifier) override {
+        Base::propertyInit(notifier);
+        edit_->sync();
+    }
+
+protected:
+    void DoPropChange() override {
+        // Handlers of OnPropChange see the control as it now is.
+        edit_->sync();
+        Base::DoPropChange();
+        edit_->update();
+    }
+
+private:
+    TCustomPropertyEdit* edit_;
 };
 
 class TYARVPropertyEdit : public TCustomPropertyEdit {
