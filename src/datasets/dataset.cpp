@@ -210,6 +210,18 @@ void TDataSet::SetFieldValue(TField& field, const TFieldValue& value) {
     writeValue(field, value);
 }
 
+bool TDataSet::ReadRecordAt(int index, const std::function<void()>& read) {
+    if (!active_ || index < 0 || index >= RecordCount()) return false;
+    struct Restore {
+        int& current;
+        int saved;
+        ~Restore() { current = saved; }
+    } restore{current_, current_};
+    current_ = index;
+    read();
+    return true;
+}
+
 void TDataSet::notifyFieldChanged(TField& field) {
     notify([&](IDataSetListener& l) {
         l.fieldChanged(*this, field);

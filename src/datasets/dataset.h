@@ -114,6 +114,10 @@ public:
     // -- values (used by TField) --
     TFieldValue GetFieldValue(const TField& field);
     void SetFieldValue(TField& field, const TFieldValue& value);
+    /// Runs `read` with the record at `index` as the current one and moves back,
+    /// telling no listener: for views that show many records at once. `read`
+    /// only reads; an index outside the records runs nothing and answers false.
+    bool ReadRecordAt(int index, const std::function<void()>& read);
 
     // -- listeners --
     void addListener(IDataSetListener* listener);

@@ -1,0 +1,75 @@
+// db_edit.cpp - the data-aware line edit.
+#include <controls/db_edit.h>
+
+#include <controls/qt_text.h>
+#include <framework/base/platform.h>
+
+namespace vyn {
+
+TDbEdit::TDbEdit(QWidget* parent) : QLineEdit(parent) {
+    connect(this, &QLineEdit::editingFinished, this, [this] { updateRecord(); });
+    reload();
+}
+
+TDbEdit::~TDbEdit() {
+    if (source_) source_->removeListener(this);
+}
+
+void TDbEdit::setDataSource(TDataSource* source) {
+    if (source == source_) return;
+    if (source_) source_->removeListener(this);
+    source_ = source;
+    if (source_) source_->addListener(this);
+    reload();
+}
+
+void TDbEdit::setDataField(const std::string& name) {
+    fieldName_ = name;
+    reload();
+}
+
+TField* TDbEdit::field() const {
+    TDataSet* ds = source_ ? source_->DataSet() : nullptr;
+    if (!ds || !ds->Active() || fieldName_.empty()) return nullptr;
+    return ds->FindField(fieldName_);
+}
+
+void TDbEdit::reload() {
+    TField* f = field();
+    const bool hasRecord = f && !f->DataSet()->IsEmpty();
+    setText(hasRecord ? toQString(f->AsString()) : QString());
+    setReadOnly(!hasRecord || f->ReadOnly());
+    const bool isText = f && (f->DataType() == TFieldType::ftString || f->DataType() == TFieldType::ftWideString);
+    setMaxLength(isText && f->Size() > 0 ? f->Size() : 32767);
+    setModified(false);
+}
+
+void TDbEdit::recordChanged(TDataSet&, TField* changed) {
+    // Our own write shows the stored value once it is complete.
+    if (writing_) return;
+    if (!changed || changed == field()) reload();
+}
+
+bool TDbEdit::updateRecord() {
+    TField* f = field();
+    if (!f || !isModified() || isReadOnly()) return true;
+    TDataSet* ds = f->DataSet();
+    const bool startedEdit = ds->State() != TDataSetState::dsEdit;
+    writing_ = true;
+    try {
+        if (startedEdit) ds->Edit();
+        f->SetAsString(fromQString(text()));
+        if (startedEdit) ds->Post();
+    } catch (const std::exception& e) {
+        if (startedEdit && ds->Active()) ds->Cancel();
+        writing_ = false;
+        reload();
+        Platform().messageBox(e.what(), "", TMsgDlgType::mtError, mbOK);
+        return false;
+    }
+    writing_ = false;
+    reload();
+    return true;
+}
+
+}  // namespace vyn
