@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -144,6 +145,34 @@ TEST(QtPlatformTest, FileFiltersBecomeQtFilters) {
         {"Dangling", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(qtFileFilter(c.filter), QString::fromUtf8(c.qt)) << c.filter;
+}
+
+TEST(QtPlatformTest, ChooseFileAnswersTheAcceptedNameOrNothingWhenCancelled) {
+    testing::TempFolder dir;
+    TQtPlatform platform;
+    struct Case {
+        bool accept;
+        std::string expected;
+    };
+    for (const Case& c : {Case{true, dir / "job.uvk"}, Case{false, ""}}) {
+        QStringList filters;
+        QTimer timer;
+        timer.setInterval(10);
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            timer.stop();
+            filters = dialog->nameFilters();
+            if (!c.accept) return dialog->reject();
+            dialog->selectFile(QString::fromStdString(dir / "job.uvk"));
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        timer.start();
+        EXPECT_EQ(platform.chooseFile(true, "Save As", "(Vyn Planner File *.uvk)|*.uvk|(All Files *.*)|*.*",
+                                      dir / "start.uvk"),
+                  c.expected);
+        EXPECT_EQ(filters, QStringList({"(Vyn Planner File *.uvk) (*.uvk)", "(All Files *.*) (*.*)"}));
+    }
 }
 
 }  // namespace
