@@ -16,6 +16,7 @@
 #include <cli/cli_context.h>
 #include <cli/quote_json.h>
 #include <container/data_container.h>
+#include <container/wizard_logic.h>
 #include <datasets/quote_dataset.h>
 #include <framework/base/cp1252.h>
 #include <framework/base/exceptions.h>
@@ -36,54 +37,6 @@ namespace vyn::cli {
 namespace {
 
 using nlohmann::ordered_json;
-
-/// The wizard's page layouts (the section names of the main window).
-const char* const kLayouts[] = {"Default",        "Motorization",   "AntennaSelection", "Feeds",
-                                "Spares",         "AntennaSize",    "FrequencyBand",    "AntennaHeating",
-                                "IFLCable",       "Dehydrator",     "ContactInformation"};
-
-/// One property-edit control of the wizard, in creation order.
-struct ControlSpec {
-    const char* prop;
-    bool partEdit = false;
-    const char* noMatch = "";
-    bool updateOnExit = false;
-};
-
-const ControlSpec kControls[] = {
-    {"AntennaSize"},
-    {"TypeApproval"},
-    {"Band"},
-    {"Polarization", false, kNoPolarizationText},
-    {"FeedSystem", true},
-    {"MotorUpgrade"},
-    {"IncludeMotorization"},
-    {"MotorTracking"},
-    {"MotorVoltage"},
-    {"MotorSpeed"},
-    {"MotorCableLength"},
-    {"PipeMount"},
-    {"AntennaHeating"},
-    {"FeedHeater", false, "No Feed Heater for Antenna Size"},
-    {"DeIce"},
-    {"DeIceControllerCable"},
-    {"DeIceOptions", true},
-    {"AntiIceController", true},
-    {"DeIceType"},
-    {"InterfacilityLink"},
-    {"LBandCableLength"},
-    {"LBandCableRuns"},
-    {"TransmitWaveGuide"},
-    {"TransmitWaveGuideRuns"},
-    {"CableRunType"},
-    {"IncludeDehydrator"},
-    {"DehydratorVoltage"},
-    {"DehydratorTubeLength"},
-    {"AntennaSelection", true},
-    {"AntennasDiscount", false, "", true},
-    {"CableDiscount", false, "", true},
-    {"WizardFileName", false, "", true},
-};
 
 struct PlanOptions {
     std::string from;
@@ -164,53 +117,34 @@ std::string setText(const TTypeInfo* type, std::uint32_t bits) {
     return "[" + text + "]";
 }
 
-/// The wizard without windows: its controller, quote dataset and controls.
+/// The wizard without windows: its logic, with the command line's way of choosing.
 class HeadlessWizard {
 public:
-    explicit HeadlessWizard(TDataContainer& container) : container_(container), form_(nullptr) {
-        registerPlannerEditors();
-        form_.SetName("frmVynWizard");
-        quotes_ = new TQuoteDataset(&form_);
-        quotes_->SetName("QuoteDataset1");
-        quotes_->SetMakeCopies(true);
-        quotes_->SetCheckAvailability(false);
-        quotes_->SetLOMNodeData(container.LOMNodeData());
-        planner_ = new TVynPlannerController2(&form_);
-        planner_->SetName("VynPlannerController21");
-        link();
-        storeStartingSelections();
-        createControls();
-        wireWindowRules();
-        // A new wizard starts with empty contact data.
-        quotes_->QuoteList().ContactInfo().Clear();
-        TStringList missing;
-        if (!planner_->CheckDataConnections(missing)) {
+    explicit HeadlessWizard(TDataContainer& container) : wizard_(container) {
+        const TStringList& missing = wizard_.MissingLinks();
+        if (missing.Count() > 0) {
             std::string text = "Invalid Data Connections Exist";
             for (int i = 0; i < missing.Count(); ++i) text += "\n" + missing.Strings(i);
             throw CliError(text);
         }
     }
 
-    TVynPlannerController2& planner() const { return *planner_; }
-    TLOMQuoteList& quote() const { return quotes_->QuoteList(); }
+    TVynPlannerController2& planner() const { return wizard_.Controller(); }
+    TLOMQuoteList& quote() const { return wizard_.QuoteDataset().QuoteList(); }
+    const TVynWizardLogic& logic() const { return wizard_; }
 
     /// The control bound to `prop` (exact published name); null when the wizard shows none.
-    TPropertyEditLogic* control(const std::string& prop) const {
-        for (TPropertyEditLogic* c : controls_)
-            if (c->AttachedProperty().Prop() == prop) return c;
-        return nullptr;
-    }
+    TPropertyEditLogic* control(const std::string& prop) const { return wizard_.ControlOf(prop); }
 
     void start(const PlanOptions& options) {
         if (!options.layout.empty()) {
-            const bool known = std::any_of(std::begin(kLayouts), std::end(kLayouts),
-                                           [&](const char* l) { return options.layout == l; });
-            if (!known)
-                throw CliError("unknown layout \"" + options.layout + "\"; layouts: " +
-                               joined(std::vector<std::string>(std::begin(kLayouts), std::end(kLayouts))));
+            const std::vector<std::string> layouts = wizard_.Pages().LayoutNames();
+            if (std::find(layouts.begin(), layouts.end(), options.layout) == layouts.end())
+                throw CliError("unknown layout \"" + options.layout + "\"; layouts: " + joined(layouts));
+            wizard_.SetLayout(options.layout);
         }
         if (options.from.empty()) {
-            planner_->InitializePlanner();
+            planner().InitializePlanner();
             return;
         }
         if (!FileExists(options.from)) throw CliError("\"" + options.from + "\" does not exist");
@@ -218,13 +152,13 @@ public:
         if (kind != 1 && kind != 3) throw CliError("\"" + options.from + "\" is not a planner file");
         TMemoryStream image;
         image.LoadFromFile(options.from);
-        planner_->LoadPlanner(image);
+        planner().LoadPlanner(image);
     }
 
     /// A user's choice of `text` in the control of `name`, or the registered editor
     /// when the wizard shows no control for it.
     void set(const std::string& name, const std::string& text) {
-        PPropInfo prop = findProperty(planner_, name, "property");
+        PPropInfo prop = findProperty(&planner(), name, "property");
         if (prop->PropType->Kind == TTypeKind::tkClass)
             throw CliError("property \"" + prop->Name + "\" links a component and cannot be set");
         if (!prop->writable()) throw CliError("property \"" + prop->Name + "\" is read-only");
@@ -242,7 +176,7 @@ public:
             c->UpdateText();
             return;
         }
-        auto editor = CreatePropertyEditor(planner_, prop);
+        auto editor = CreatePropertyEditor(&planner(), prop);
         writeThrough(*editor, prop->Name, text);
     }
 
@@ -254,11 +188,9 @@ public:
     }
 
     void finish(const PlanOptions& options) {
-        if (!options.save.empty()) planner_->SetWizardFileName(options.save);
-        if (!options.quote.empty()) planner_->SetQuoteFileName(options.quote);
-        planner_->BuildQuote();
-        quote().Recalc();
-        planner_->SavePlannerFiles();
+        if (!options.save.empty()) planner().SetWizardFileName(options.save);
+        if (!options.quote.empty()) planner().SetQuoteFileName(options.quote);
+        wizard_.Finish();
     }
 
 private:
@@ -289,135 +221,7 @@ private:
             refuse(prop, text, allowed, "ignored by its editor");
     }
 
-    void link() {
-        TVynPlannerController2& p = *planner_;
-        const TVynPlannerController2& shared = *container_.Planner();
-        p.SetLOMData(container_.LOMNodeData());
-        p.SetDescData(shared.GetDescData());
-        p.SetDescParts(shared.GetDescParts());
-        p.SetAntennaData(container_.component<TAntennaData>("AntennaData1"));
-        p.SetAxisPolKitData(container_.component<TAxisPolKitData>("AxisPolKitData1"));
-        p.SetFeedData(container_.component<TFeedData>("FeedData1"));
-        p.SetMotorData(container_.component<TMotorData>("MotorData1"));
-        p.SetMotorAccess(container_.component<TMotorAccess>("MotorAccess1"));
-        p.SetAddCharges(shared.AddCharges());
-        p.SetAntennaSizes(container_.component<TAntennaSizesData>("AntennaSizesData1"));
-        p.SetFeedHeat(container_.component<TFeedHeatData>("FeedHeatData1"));
-        p.SetTypeApprovedData(container_.component<TTypeApprovedData>("TypeApprovedData1"));
-        p.SetOptionsData(shared.OptionsData());
-        p.SetAntennaMount(container_.component<TAntennaMounts>("AntennaMounts1"));
-        p.SetSTDOptions(container_.component<TSTDOptions>("STDOptions1"));
-        p.SetSTDSpares(container_.component<TSTDSpares>("STDSpares1"));
-        p.SetIFLCable(container_.component<TIFLCableData>("IFLCableData1"));
-        p.SetDehydratorData(container_.component<TDehydratorData>("DehydratorData1"));
-        p.SetSnowShieldData(container_.component<TSnowShieldsData>("SnowShieldsData1"));
-        p.SetAntiIcingData(container_.component<TAntiIceData>("AntiIceData1"));
-        p.SetHotAirDeIceData(container_.component<THotAirDeIceData>("HotAirDeIceData1"));
-        p.SetAntIFL(container_.component<TAntennaIFLData>("AntennaIFLData1"));
-        p.SetQuoteDataSet(quotes_);
-        p.SetDestinationQDS(container_.QuoteDataset());
-        quotes_->SetAddCharges(shared.AddCharges());
-    }
-
-    /// The window's own rules that change what its controls accept.
-    void wireWindowRules() {
-        TPropertyEditLogic* waveGuide = control("TransmitWaveGuide");
-        TPropertyEditLogic* waveGuideRuns = control("TransmitWaveGuideRuns");
-        TPropertyEditLogic* feedHeater = control("FeedHeater");
-        TPropertyEditLogic* deIceOptions = control("DeIceOptions");
-        TPropertyEditLogic* upgrade = control("MotorUpgrade");
-        auto applicationRule = [this, waveGuide, waveGuideRuns] {
-            // Waveguide only transmits.
-            const bool tx = planner_->Application() == TReceiveTransmit::TX;
-            waveGuide->SetEnabled(tx);
-            waveGuideRuns->SetEnabled(waveGuide->Enabled());
-        };
-        auto feedHeaterRule = [feedHeater, deIceOptions] {
-            // A de-icing system that includes a feed heater leaves nothing to choose.
-            feedHeater->SetEnabled(deIceOptions->Text().find(kIncludesFeedHeater) == std::string::npos);
-        };
-        planner_->OnChange.set([applicationRule, feedHeaterRule](TObject*) {
-            applicationRule();
-            feedHeaterRule();
-        });
-        deIceOptions->OnPropChange.set([feedHeaterRule](TObject*) { feedHeaterRule(); });
-        planner_->OnMotorizationChange.set([upgrade](TObject*) { upgrade->UpdateText(); });
-        control("TypeApproval")->UpdateText();
-        applicationRule();
-        feedHeaterRule();
-    }
-
-    /// The selections the wizard's stored description gives its controller.
-    void storeStartingSelections() {
-        TVynPlannerController2& p = *planner_;
-        p.BeginLoading();
-        p.SetAntennaSize(as12MeterTamsel);
-        p.SetApplication(TReceiveTransmit::Unknown);
-        p.SetTypeApproval(TTypeApproval::NotRequired);
-        p.SetBand(TBand::C);
-        p.SetPolarization(TPolarization::NoPolarization);
-        p.SetIncludeMotorization(TVyn2IncludeMotorization::Yes);
-        p.SetMotorTracking(mtTracking);
-        p.SetMotorization(TVynAntennaMotorization::Motorized);
-        p.SetMotorVoltage(mv208Volts);
-        p.SetMotorSpeed(msMedium);
-        p.SetMotorCableLength(100);
-        p.SetMotorUpgrade(muCannotBeUpgradedToMotorized);
-        p.SetAntennaHeating(TVyn2IncludeMotorization::Yes);
-        p.SetFeedHeater(fhNotAvailableForSizeAndBand);
-        p.SetReflectorHeater(rhHalfElectic);
-        for (int i = 0; i < 7; ++i) p.SetOptionAdd(i, oaAddAsOption);
-        p.SetInterfacilityLink(TVyn2IncludeMotorization::Yes);
-        p.SetCableLength(kTransmitWaveGuide, 100);
-        p.SetCableRunType(cr75Ohm);
-        p.SetLBandCableLength(100);
-        p.SetLBandCableRuns(2);
-        p.SetCableLength(kLBand50Ohm, 100);
-        p.SetCableLength(kLBand75Ohm, 100);
-        for (int i = 0; i < 3; ++i) p.SetRunCount(i, 2);
-        p.SetIncludeDehydrator(TVyn2IncludeMotorization::Yes);
-        p.SetDehydratorVoltage(dv115Volts);
-        p.SetDehydratorTubeLength(100);
-        p.SetPipeMount(pmVerticalPipeMountAndFoot);
-        p.SetDeIce(diHotAirDeicing);
-        p.SetDeIceType(ditWaltonElectric);
-        p.SetDeIceControllerCable(0);
-        p.SetPrintToQuote(false);
-        p.Loaded();
-    }
-
-    void createControls() {
-        for (const ControlSpec& spec : kControls) {
-            TPropertyEditLogic* control = nullptr;
-            if (spec.partEdit) {
-                auto* part = new TPartEditLogic(&form_);
-                part->SetListOfMaterials(container_.LOMNodeData());
-                part->ErrorMessage = kNoMatchingPart;
-                part->Description = kNoMatchingPart;
-                if (std::string(spec.prop) == "DeIceOptions")
-                    part->OnFilterPart = [](std::string& text) { text = text.substr(0, text.find(' ')); };
-                control = part;
-            } else {
-                control = new TPropertyEditLogic(&form_);
-                control->NoMatchMsg = spec.noMatch;
-                control->UpdateOnExit = spec.updateOnExit;
-            }
-            control->BeginLoading();
-            control->DefaultValue = false;
-            control->SetButtonWidth(15);
-            control->AttachedProperty().SetComponent(planner_);
-            control->AttachedProperty().SetProp(spec.prop);
-            controls_.push_back(control);
-        }
-        // Binding runs once the whole form exists.
-        for (TPropertyEditLogic* c : controls_) c->Loaded();
-    }
-
-    TDataContainer& container_;
-    TComponent form_;
-    TQuoteDataset* quotes_ = nullptr;
-    TVynPlannerController2* planner_ = nullptr;
-    std::vector<TPropertyEditLogic*> controls_;
+    TVynWizardLogic wizard_;
 };
 
 std::unique_ptr<TDataContainer> loadContainer() {
@@ -472,6 +276,9 @@ void runPlan(const PlanOptions& options) {
     out["derived"] = std::move(derived);
     out["description"] = cp1252ToUtf8(planner.QuoteDescription());
     out["entries"] = std::move(entries);
+    ordered_json pages = ordered_json::array();
+    for (const std::string& page : wizard.logic().Pages().IncludedNames()) pages.push_back(page);
+    out["pages"] = std::move(pages);
     std::cout << out.dump(2) << "\n";
 }
 

@@ -69,4 +69,16 @@ std::vector<TFieldDef> SalesContactFieldSet() {
 
 std::vector<TFieldDef> ContactFieldSet() { return {}; }
 
+std::vector<TFieldDef> WizardContactFieldSet() {
+    std::vector<TFieldDef> fields;
+    for (const char* name : {"Address1", "Address2", "City", "CompanyName", "Contact", "Country", "IncoTerms",
+                             "JobNumber", "PageCount", "PaymentTerms", "ProposalNumber", "State", "ValidDate",
+                             "ZipCode", "Fax", "Phone"}) {
+        const std::string n = name;
+        TFieldDef f = n == "PageCount" ? integerField(n) : n == "ValidDate" ? dateTimeField(n) : stringField(n, 300);
+        fields.push_back(f.required());
+    }
+    return fields;
+}
+
 }  // namespace vyn

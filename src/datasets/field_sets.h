@@ -20,5 +20,7 @@ std::vector<TFieldDef> SalesContactFieldSet();
 /// `ContactInfoDataset` declares none: its fields are the contact
 /// information's published properties.
 std::vector<TFieldDef> ContactFieldSet();
+/// The wizard's `ContactInfo`: the customer's contact fields, all required.
+std::vector<TFieldDef> WizardContactFieldSet();
 
 }  // namespace vyn

@@ -177,6 +177,8 @@ public:
     TSet<TVynAntennaMotorization> SizeMotorizations() const { return FSizeMotorizations; }
     int FeedPort() const { return FFeedPort; }
     bool QuoteStale() const { return FQuoteStale; }
+    /// The next BuildQuote rebuilds (an option grid changed a part's choice).
+    void MarkQuoteStale() { FQuoteStale = true; }
     /// The loading flag: set while state is loaded; it suppresses the feed side effects.
     bool LoadingFlag() const { return FPlannerLoading; }
     void SetLoadingFlag(bool on) { FPlannerLoading = on; }
