@@ -1,0 +1,114 @@
+// ei_db_edit_test.cpp - the bordered data-aware edit: the style it paints in
+// follows focus, mouse and Flat, the frame lines are drawn, and every trigger
+// repaints it.
+#include <controls/ei_db_edit.h>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QEnterEvent>
+#include <QTest>
+
+namespace vyn {
+namespace {
+
+class EIDbEditTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window.resize(300, 100);
+        edit = new TEIDbEdit(&window);
+        edit->setGeometry(10, 10, 150, 24);
+        other = new QLineEdit(&window);
+        other->setGeometry(10, 50, 150, 24);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        other->setFocus();
+        QApplication::processEvents();
+    }
+    void enter() {
+        QEnterEvent e(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QApplication::sendEvent(edit, &e);
+    }
+    void leave() {
+        QEvent e(QEvent::Leave);
+        QApplication::sendEvent(edit, &e);
+    }
+    /// Runs `trigger` and tells whether the frame was painted again.
+    template <class F> bool repaints(F trigger) {
+        QApplication::processEvents();
+        const int before = edit->FramePaints();
+        trigger();
+        QApplication::processEvents();
+        return edit->FramePaints() > before;
+    }
+    QRgb pixel(int x, int y) const { return edit->grab().toImage().pixel(x, y); }
+    QRgb color(QPalette::ColorRole role) const { return edit->palette().color(role).rgb(); }
+
+    QWidget window;
+    TEIDbEdit* edit = nullptr;
+    QLineEdit* other = nullptr;
+};
+
+TEST_F(EIDbEditTest, PaintsUnFocusedWhenFlatAndIdleAndFocusedOtherwise) {
+    edit->Border().SetFlat(true);
+    edit->Border().SetFocused(bsWin31);
+    edit->Border().SetUnFocused(bsNone);
+    edit->Border().SetColor(Qt::red);
+    EXPECT_EQ(edit->StyleInUse(), bsNone);
+    EXPECT_EQ(pixel(1, 1), color(QPalette::Button));  // two button-face lines
+
+    enter();
+    EXPECT_EQ(edit->StyleInUse(), bsWin31);
+    EXPECT_EQ(pixel(0, 0), color(QPalette::Button));
+    EXPECT_EQ(pixel(1, 1), QColor(Qt::red).rgb());  // then one in Color
+    leave();
+    EXPECT_EQ(edit->StyleInUse(), bsNone);
+
+    edit->setFocus();
+    QApplication::processEvents();
+    if (edit->hasFocus()) {
+        EXPECT_EQ(edit->StyleInUse(), bsWin31);
+    }
+
+    edit->Border().SetFlat(false);  // not flat: always the focused style
+    other->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(edit->StyleInUse(), bsWin31);
+}
+
+TEST_F(EIDbEditTest, TheContactEditsBevelLikeThis) {
+    edit->Border().SetColor(color(QPalette::Base));
+    edit->Border().SetFlat(false);
+    edit->Border().SetFocused(bsBevel);
+    edit->Border().SetUnFocused(bsBevel);
+    const int paints = edit->FramePaints();
+    EXPECT_EQ(pixel(0, 0), color(QPalette::Button));
+    EXPECT_GT(edit->FramePaints(), paints);
+    EXPECT_EQ(pixel(1, 1), color(QPalette::Dark));  // sunken: shadow top-left
+    EXPECT_EQ(pixel(edit->width() - 2, edit->height() - 2), color(QPalette::Light));
+}
+
+TEST_F(EIDbEditTest, TheFrameIsRedrawnOnEveryTrigger) {
+    edit->Border().SetFlat(true);
+    EXPECT_TRUE(repaints([&] { edit->resize(160, 24); }));
+    EXPECT_TRUE(repaints([&] { enter(); }));
+    EXPECT_TRUE(repaints([&] { leave(); }));
+    EXPECT_TRUE(repaints([&] { edit->Border().SetUnFocused(bsRaised); }));
+    EXPECT_TRUE(repaints([&] { edit->Border().SetColor(Qt::green); }));
+    EXPECT_TRUE(repaints([&] {
+        QFocusEvent in(QEvent::FocusIn);
+        QApplication::sendEvent(edit, &in);
+    }));
+    EXPECT_TRUE(repaints([&] {
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(edit, &out);
+    }));
+}
+
+TEST_F(EIDbEditTest, AnEditWithoutTheSingleBorderGetsNoFrame) {
+    edit->setFrame(false);
+    EXPECT_FALSE(repaints([&] { edit->Border().SetColor(Qt::green); }));
+}
+
+}  // namespace
+}  // namespace vyn

@@ -1,0 +1,160 @@
+// kerrow_list_view_test.cpp - the description bullets of the selected antenna and
+// the price column in the product database's currency.
+#include <controls/kerrow_list_view.h>
+
+#include <gtest/gtest.h>
+
+#include <catalog/description_tables.h>
+#include <controls/kerrow_image_list.h>
+
+#include "planner/planner_test_support.h"
+
+namespace vyn {
+namespace {
+
+using vyn::testing::PlannerWorld;
+
+class KerrowListViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto* descData = world.table<TDescData>("DescData1");
+        auto* descParts = world.table<TDescParts>("DescParts1");
+        ASSERT_TRUE(descData && descParts);
+        auto* entry = new TDescListData;
+        entry->FPartID = "ant37-mt";  // looked up ignoring case
+        entry->SetDescIDPart("2,1,9");  // 9 has no text
+        descData->List()->Add(entry);
+        auto* empty = new TDescListData;
+        empty->FPartID = "ABK-37";
+        descData->List()->Add(empty);
+        for (auto [id, text] : {std::pair{1, "Motorized az/el positioner"}, std::pair{2, "3.7 m reflector"}}) {
+            auto* part = new TDescPart;
+            part->FDescIDPart = id;
+            part->FDescDesc = text;
+            descParts->List()->Add(part);
+        }
+    }
+    static QStringList rows(const QTreeWidget& view) {
+        QStringList texts;
+        for (int i = 0; i < view.topLevelItemCount(); ++i) texts << view.topLevelItem(i)->text(0);
+        return texts;
+    }
+    TLOMEntry* entry(const char* partNo) const {
+        return world.lom->Parts().Items(world.lom->Parts().IndexOfPartNo(partNo));
+    }
+
+    PlannerWorld world;
+};
+
+TEST_F(KerrowListViewTest, ListsTheBulletsOfTheSelectedAntennaInTheEntrysOrder) {
+    TKerrowListView view;
+    view.SetColumns({"Antenna Description Bullets"});
+    view.SetVynPlannerController(world.planner);
+
+    world.planner->SetPartNumber(kAntennaSelection, "ANT37-MT");
+    EXPECT_EQ(rows(view), (QStringList{"3.7 m reflector", "Motorized az/el positioner"}));
+    EXPECT_EQ(view.Rules().ShownPartNumber(), "ANT37-MT");
+
+    // A second notice with the same antenna leaves the rows as they are.
+    QTreeWidgetItem* first = view.topLevelItem(0);
+    world.planner->PropertyChanged(0);
+    world.planner->PropertyInit();
+    EXPECT_EQ(view.topLevelItem(0), first);
+
+    // No description entry, or an empty one, empties the list.
+    for (const char* partNo : {"ANT37-SF", "ABK-37"}) {
+        world.planner->SetPartNumber(kAntennaSelection, "ANT37-MT");
+        world.planner->SetPartNumber(kAntennaSelection, partNo);
+        EXPECT_EQ(rows(view), QStringList{}) << partNo;
+    }
+}
+
+TEST_F(KerrowListViewTest, WhileLoadingThePartIsRememberedButNothingFilled) {
+    TKerrowListView view;
+    view.BeginLoading();
+    view.SetVynPlannerController(world.planner);
+    world.planner->SetPartNumber(kAntennaSelection, "ANT37-MT");
+    EXPECT_EQ(view.topLevelItemCount(), 0);
+    view.Loaded();
+    world.planner->PropertyChanged(0);  // the same part: still nothing
+    EXPECT_EQ(view.topLevelItemCount(), 0);
+    EXPECT_EQ(view.Rules().ShownPartNumber(), "ANT37-MT");
+}
+
+TEST_F(KerrowListViewTest, ThePriceColumnNamesTheDatabasesCurrency) {
+    struct Case {
+        const char* name;
+        QStringList columns;
+        bool update, database;
+        QString third;
+    };
+    const Case cases[] = {
+        {"named", {"Part #", "Description", "Price "}, true, true, "Price  US$"},
+        {"not asked to", {"Part #", "Description", "Price "}, false, true, "Price "},
+        {"no database", {"Part #", "Description", "Price "}, true, false, "Price "},
+        {"two columns", {"Part #", "Price "}, true, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TKerrowListView view;
+        view.BeginLoading();
+        view.SetColumns(c.columns);
+        view.SetUpdatePriceColumn(c.update);
+        if (c.database) view.SetLOMNodeData(world.lom);
+        view.Loaded();
+        EXPECT_EQ(view.Columns().value(2), c.third);
+        EXPECT_EQ(view.headerItem()->text(2), c.third);
+    }
+}
+
+TEST_F(KerrowListViewTest, RefreshingPricesRenamesTheColumnAndShowsPricesAndDiscountImages) {
+    TKerrowImageList images(nullptr, 16, 16);
+    for (int i = 0; i < 40; ++i) {
+        QPixmap p(16, 16);
+        p.fill(QColor(i, 0, 0));
+        images.Add(p);
+    }
+    TKerrowListView view;
+    view.BeginLoading();
+    view.SetColumns({"Part #", "Description", "Price "});
+    view.SetUpdatePriceColumn(true);
+    view.SetLOMNodeData(world.lom);
+    view.SetSmallImages(&images);
+    view.Loaded();
+    TLOMEntry* discounted = entry("ANT37-MT");
+    TLOMEntry* plain = entry("ABK-37");
+    discounted->SetDiscount(0.25);
+    view.AddItem("ANT37-MT", {"antenna"}, discounted);
+    view.AddItem("ABK-37", {"bolts"}, plain);
+    view.AddItem("note", {"no entry"});
+
+    world.lom->SetCurrencyType(ctCanada);
+    view.RefreshPrices();
+    EXPECT_EQ(view.headerItem()->text(2), "Price  CAN$");
+    EXPECT_EQ(view.topLevelItem(0)->text(2).toStdString(), discounted->PriceText());
+    EXPECT_EQ(view.topLevelItem(1)->text(2).toStdString(), plain->PriceText());
+    EXPECT_EQ(view.topLevelItem(2)->text(2), "");
+    EXPECT_EQ(view.Rules().Items()[0].SubItemImages[1], 28);
+    EXPECT_EQ(view.Rules().Items()[1].SubItemImages[1], -1);
+    EXPECT_FALSE(view.topLevelItem(0)->icon(2).isNull());
+    EXPECT_TRUE(view.topLevelItem(1)->icon(2).isNull());
+    world.lom->SetCurrencyType(ctUSDollar);
+}
+
+TEST_F(KerrowListViewTest, RowsOfADatabaseThatGoesAreDropped) {
+    TKerrowListView view;
+    view.SetColumns({"Part #", "Description", "Price "});
+    view.SetLOMNodeData(world.lom);
+    view.SetVynPlannerController(world.planner);
+    view.AddItem("ANT37-MT", {"antenna"}, entry("ANT37-MT"));
+    view.AddItem("note", {"no entry"});
+    delete world.lom;
+    world.lom = nullptr;
+    EXPECT_EQ(view.LOMNodeData(), nullptr);
+    EXPECT_EQ(rows(view), QStringList{"note"});
+    world.owner.reset();
+    EXPECT_EQ(view.VynPlannerController(), nullptr);
+}
+
+}  // namespace
+}  // namespace vyn
