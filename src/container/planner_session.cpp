@@ -1,0 +1,233 @@
+// planner_session.cpp - the main window's planner image, section rules, status
+// texts and file and wizard flows.
+#include <container/planner_session.h>
+
+#include <utility>
+
+#include <container/container_components.h>
+#include <container/data_container.h>
+#include <container/wizard_logic.h>
+#include <datasets/quote_dataset.h>
+#include <framework/base/format.h>
+#include <framework/base/platform.h>
+#include <framework/properties/string_list.h>
+#include <lom/quote_list.h>
+#include <planner/planner_controller.h>
+#include <planner/planner_file.h>
+
+namespace vyn {
+
+namespace {
+
+/// The hourglass for a scope; the default cursor comes back on every way out.
+class BusyCursor {
+public:
+    BusyCursor() { Platform().setCursor(TBusyCursor::crHourGlass); }
+    ~BusyCursor() { release(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+    void release() {
+        if (busy_) Platform().setCursor(TBusyCursor::crDefault);
+        busy_ = false;
+    }
+
+private:
+    bool busy_ = true;
+};
+
+/// Runs `f` when the scope ends, also while an exception passes.
+template <class F> class Finally {
+public:
+    explicit Finally(F f) : f_(std::move(f)) {}
+    ~Finally() { f_(); }
+    Finally(const Finally&) = delete;
+    Finally& operator=(const Finally&) = delete;
+
+private:
+    F f_;
+};
+
+void call(const std::function<void()>& hook) {
+    if (hook) hook();
+}
+
+/// The image as the file steps keep it, and back.
+TPlannerDocument documentOf(const TMemoryStream& image, const std::string& fileName, bool treeEnabled) {
+    TPlannerDocument doc;
+    doc.Image = image.bytes();
+    doc.PlannerFileName = fileName;
+    doc.SectionTreeEnabled = treeEnabled;
+    return doc;
+}
+
+void replaceImage(TMemoryStream& image, const std::string& bytes) {
+    TMemoryStream fresh(bytes);
+    image.LoadFromStream(fresh);
+}
+
+}  // namespace
+
+const std::vector<TSectionNode>& sectionNodes() {
+    static const std::vector<TSectionNode> nodes = {
+        {0, "Earth Station Antenna Planner", "Default"},
+        {1, "Contact Information", "ContactInformation"},
+        {2, "Antenna Size Selection", "AntennaSize"},
+        {3, "Frequency Band Selection", "FrequencyBand"},
+        {4, "Feed Selection", "Feeds"},
+        {5, "Motorization Selection", "Motorization"},
+        {6, "Antenna Heating Selection", "AntennaHeating"},
+        {7, "Std. Options/Spares Selection", "Spares"},
+        {8, "IFL Cable Selection", "IFLCable"},
+        {9, "Dehydrator Selection", "Dehydrator"},
+        {10, "Antenna Selection", "AntennaSelection"},
+    };
+    return nodes;
+}
+
+TPlannerSession::TPlannerSession(TDataContainer& container, TWizardFactory wizard, TSessionHooks hooks)
+    : FContainer(container), FWizard(std::move(wizard)), FHooks(std::move(hooks)) {}
+
+TPlannerSession::~TPlannerSession() = default;
+
+bool TPlannerSession::CanSelectNode(int index) const {
+    if (index < 0 || index >= static_cast<int>(sectionNodes().size())) return false;
+    return FIFLSections || (index != kIFLCableNode && index != kDehydratorNode);
+}
+
+std::string TPlannerSession::NodeLayout(int index) {
+    if (index < 0 || index >= static_cast<int>(sectionNodes().size())) return {};
+    return sectionNodes()[static_cast<std::size_t>(index)].Layout;
+}
+
+std::string TPlannerSession::quotationRefusedText(const std::string& fileName) {
+    return "Quotation files open in the LOM explorer, which this version of Vyn Planner does not have yet.\r\n" +
+           fileName;
+}
+
+void TPlannerSession::changed() const { call(FHooks.Changed); }
+
+bool TPlannerSession::reportMissingLinks(const TVynWizardLogic& logic) const {
+    const TStringList& missing = logic.MissingLinks();
+    if (missing.Count() == 0) return false;
+    // One line per missing link; the wizard is not shown.
+    Platform().showMessage(missing.Text());
+    return true;
+}
+
+void TPlannerSession::updateStatus(const TVynPlannerController2& controller) {
+    FStatusState = "Edit";
+    FStatusAntenna =
+        Format("%0s - %0s", {controller.AntennaSizeString(), controller.GetPartNumber(kAntennaSelection)});
+    FStatusFile = Format("Planner File:%0s", {controller.WizardFileName()});
+}
+
+void TPlannerSession::takeWizardResult(TVynWizardLogic& logic) {
+    TVynPlannerController2& controller = logic.Controller();
+    FIFLSections = controller.IFLAvailable();
+    // The new image is complete before it replaces the old one.
+    TMemoryStream fresh;
+    controller.SaveToStream(fresh);
+    FImage.LoadFromStream(fresh);
+    TQuoteDataset& quotes = *FContainer.QuoteDataset();
+    quotes.Close();
+    quotes.QuoteList().Assign(&logic.QuoteDataset().QuoteList());
+    quotes.Open();
+    updateStatus(controller);
+}
+
+bool TPlannerSession::New() {
+    if (!FWizard) return false;
+    BusyCursor busy;
+    std::unique_ptr<IPlannerWizard> wizard = FWizard();
+    bool ok = false;
+    if (!reportMissingLinks(wizard->Logic())) {
+        wizard->Logic().Controller().InitializePlanner();
+        busy.release();
+        call(FHooks.HideMain);
+        Finally showMain([this] {
+            call(FHooks.ShowMain);
+            changed();
+        });
+        ok = wizard->ShowModal();
+        if (ok) {
+            call(FHooks.ShowFeedback);
+            takeWizardResult(wizard->Logic());
+            if (!ImageEmpty()) FTreeEnabled = true;
+        }
+        wizard.reset();
+        // The quote is in place; the feedback has nothing left to wait for.
+        if (ok) call(FHooks.ReleaseFeedback);
+    }
+    return ok;
+}
+
+bool TPlannerSession::OpenSection(int index) {
+    if (!FWizard || !FTreeEnabled || !CanSelectNode(index)) return false;
+    BusyCursor busy;
+    std::unique_ptr<IPlannerWizard> wizard = FWizard();
+    if (reportMissingLinks(wizard->Logic())) return false;
+    TVynWizardLogic& logic = wizard->Logic();
+    logic.SetLayout(NodeLayout(index));
+    FImage.SetPosition(0);
+    logic.Controller().LoadPlanner(FImage);
+    busy.release();
+    const bool ok = wizard->ShowModal();
+    if (ok) takeWizardResult(logic);
+    changed();
+    return ok;
+}
+
+bool TPlannerSession::OpenDialog() {
+    TFileDialogSettings& dialog = *FContainer.OpenDialog();
+    dialog.FFilter = kOpenFilter;
+    const std::string name = Platform().chooseFile(false, "", dialog.FFilter, "");
+    if (name.empty()) return false;
+    Open(name);
+    return true;
+}
+
+int TPlannerSession::Open(const std::string& fileName) {
+    FLastOpenedName = fileName;
+    TPlannerDocument doc = documentOf(FImage, FPlannerFileName, FTreeEnabled);
+    TPlannerFileHooks hooks;
+    hooks.OpenQuotation = [](const std::string& name) { Platform().showMessage(quotationRefusedText(name)); };
+    hooks.UpdateStatus = [this] { updateStatus(*FContainer.Planner()); };
+    const int kind = OpenFile(doc, *FContainer.Planner(), fileName, hooks);
+    if (kind == 1 || kind == 3) {
+        replaceImage(FImage, doc.Image);
+        FTreeEnabled = doc.SectionTreeEnabled;
+    }
+    changed();
+    return kind;
+}
+
+bool TPlannerSession::Save() {
+    // Without a planner there is nothing to write (an empty file would not open again).
+    if (ImageEmpty()) return false;
+    TPlannerDocument doc = documentOf(FImage, FPlannerFileName, FTreeEnabled);
+    TPlannerFileHooks hooks;
+    hooks.UpdateStatus = [this] { updateStatus(*FContainer.Planner()); };
+    const bool saved = SavePlanner(doc, *FContainer.Planner(), hooks);
+    if (saved) {
+        FPlannerFileName = doc.PlannerFileName;
+        replaceImage(FImage, doc.Image);
+    }
+    changed();
+    return saved;
+}
+
+bool TPlannerSession::SaveAs() {
+    if (ImageEmpty()) return false;
+    TPlannerDocument doc = documentOf(FImage, FPlannerFileName, FTreeEnabled);
+    TPlannerFileHooks hooks;
+    hooks.UpdateStatus = [this] { updateStatus(*FContainer.Planner()); };
+    const bool saved = SavePlannerAs(doc, *FContainer.Planner(), hooks);
+    if (saved) {
+        FPlannerFileName = doc.PlannerFileName;
+        replaceImage(FImage, doc.Image);
+    }
+    changed();
+    return saved;
+}
+
+}  // namespace vyn

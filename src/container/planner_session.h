@@ -1,0 +1,140 @@
+// planner_session.h - what the main window does, without the window: the
+// in-memory planner image, the section tree's rules, the status bar's texts,
+// the File menu's state and the New / open-section / Open / Save / Save As
+// flows. The window draws this state and forwards its commands; the wizard is
+// reached through IPlannerWizard, so the flows also run headless.
+//
+//   TPlannerSession session(container, [&] { return makeWizard(container); });
+//   session.New();                       // wizard; on Finish the image, tree and status change
+//   session.OpenSection(4);              // the "Feeds" section on the image
+//   session.Save();
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <framework/persist/stream.h>
+
+namespace vyn {
+
+class TDataContainer;
+class TVynPlannerController2;
+class TVynWizardLogic;
+
+/// One wizard window, created for one run.
+class IPlannerWizard {
+public:
+    virtual ~IPlannerWizard() = default;
+    /// The wizard's window-free logic.
+    virtual TVynWizardLogic& Logic() = 0;
+    /// True when the run ended with OK (Finish).
+    virtual bool ShowModal() = 0;
+};
+
+using TWizardFactory = std::function<std::unique_ptr<IPlannerWizard>()>;
+
+/// One node of the section tree, by absolute index, with the wizard layout it opens.
+struct TSectionNode {
+    int Index;
+    const char* Text;
+    const char* Layout;
+};
+
+/// The eleven nodes: the root ("Default") and the ten sections below it.
+const std::vector<TSectionNode>& sectionNodes();
+
+/// The nodes that exist only while the selected antenna size needs an IFL section.
+inline constexpr int kIFLCableNode = 8;
+inline constexpr int kDehydratorNode = 9;
+
+/// What the window shows around the flows. Every hook is optional.
+struct TSessionHooks {
+    std::function<void()> HideMain, ShowMain;
+    /// The "Building Quotation..." window: shown once a wizard run ended with OK,
+    /// released when the run's quote is in place.
+    std::function<void()> ShowFeedback, ReleaseFeedback;
+    /// The tree, status bar or menu state changed.
+    std::function<void()> Changed;
+};
+
+class TPlannerSession {
+public:
+    /// The filter the Open command offers.
+    static constexpr const char* kOpenFilter = "(Vyn Planner File *.uvk)|*.uvk|(All Files *.*)|*.*";
+
+    TPlannerSession(TDataContainer& container, TWizardFactory wizard, TSessionHooks hooks = {});
+    ~TPlannerSession();
+    TPlannerSession(const TPlannerSession&) = delete;
+    TPlannerSession& operator=(const TPlannerSession&) = delete;
+
+    // ---- state ----
+    /// The planner image: exactly the bytes of a planner file (empty at start).
+    TMemoryStream& Image() { return FImage; }
+    bool ImageEmpty() const { return FImage.bytes().empty(); }
+    /// Whether the IFL cable and dehydrator sections may be opened.
+    bool IFLSections() const { return FIFLSections; }
+    bool TreeEnabled() const { return FTreeEnabled; }
+    /// Set only by Save As; Save writes the image there.
+    const std::string& PlannerFileName() const { return FPlannerFileName; }
+    const std::string& LastOpenedName() const { return FLastOpenedName; }
+    bool HasWizard() const { return static_cast<bool>(FWizard); }
+
+    /// Whether moving the mouse over node `index` may select it (and clicking
+    /// it open its section).
+    bool CanSelectNode(int index) const;
+    /// The layout a node opens ("" for an index outside the tree).
+    static std::string NodeLayout(int index);
+
+    /// Panel 0: "Inactive" until a planner is shown, then "Edit".
+    const std::string& StatusState() const { return FStatusState; }
+    /// Panel 1: "<size name> - <antenna part number>".
+    const std::string& StatusAntenna() const { return FStatusAntenna; }
+    /// Panel 2: "Planner File:<file name>".
+    const std::string& StatusFile() const { return FStatusFile; }
+
+    /// "&Save Planner" (and "S&ave Planner As...") are enabled exactly while the image is not empty.
+    bool SaveEnabled() const { return !ImageEmpty(); }
+    bool SaveAsEnabled() const { return SaveEnabled(); }
+
+    // ---- commands ----
+    /// New Planner: a fresh planner in the wizard. True when it ended with OK.
+    bool New();
+    /// The wizard on the image with the section of node `index`; nothing when
+    /// the node may not be opened or the tree is disabled. Read errors of the
+    /// image reach the caller. True when it ended with OK.
+    bool OpenSection(int index);
+    /// Asks for a file (the platform's open dialog) and opens it; false when cancelled.
+    bool OpenDialog();
+    /// Opens a file by its kind: a planner becomes the image; a quotation or an
+    /// unknown file is refused with a message. Answers the kind.
+    int Open(const std::string& fileName);
+    /// Writes the image to the planner file, or runs Save As without one.
+    /// False when nothing was written.
+    bool Save();
+    /// Asks for a name, renames the planner and writes it. False when cancelled.
+    bool SaveAs();
+
+    /// The message shown when a quotation file is opened.
+    static std::string quotationRefusedText(const std::string& fileName);
+
+private:
+    /// The wizard's missing links shown as one message; true when there were any.
+    bool reportMissingLinks(const TVynWizardLogic& logic) const;
+    /// After a wizard run with OK: the flag, the image, the container's quote, the status.
+    void takeWizardResult(TVynWizardLogic& logic);
+    void updateStatus(const TVynPlannerController2& controller);
+    void changed() const;
+
+    TDataContainer& FContainer;
+    TWizardFactory FWizard;
+    TSessionHooks FHooks;
+    TMemoryStream FImage;
+    bool FIFLSections = true;
+    bool FTreeEnabled = false;
+    std::string FPlannerFileName, FLastOpenedName;
+    std::string FStatusState = "Inactive", FStatusAntenna, FStatusFile;
+};
+
+}  // namespace vyn

@@ -1,0 +1,344 @@
+// planner_session_test.cpp - the main window's rules without the window: the
+// planner image after New, a section run, Open, Save and Save As; the section
+// tree's IFL rule; the status texts and the File menu's state; the wizard runs
+// headless over its own logic.
+#include <container/planner_session.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <container/container_components.h>
+#include <container/data_container.h>
+#include <container/wizard_logic.h>
+#include <datasets/quote_dataset.h>
+#include <framework/base/numbers.h>
+#include <framework/base/paths.h>
+#include <framework/base/platform.h>
+#include <framework/ini/framework_startup.h>
+#include <framework/persist/app_paths.h>
+#include <lom/quote_list.h>
+#include <planner/planner_controller.h>
+
+#include "framework/base/temp_folder.h"
+
+namespace vyn {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A wizard window without a window: `run` plays the user; true finishes.
+class HeadlessWizard : public IPlannerWizard {
+public:
+    HeadlessWizard(TDataContainer& container, std::function<bool(TVynWizardLogic&)> run)
+        : logic_(container), run_(std::move(run)) {}
+    TVynWizardLogic& Logic() override { return logic_; }
+    bool ShowModal() override {
+        const bool ok = run_ && run_(logic_);
+        if (ok) logic_.Finish();
+        return ok;
+    }
+
+private:
+    TVynWizardLogic logic_;
+    std::function<bool(TVynWizardLogic&)> run_;
+};
+
+class PlannerSessionTest : public ::testing::Test {
+protected:
+    PlannerSessionTest() : previous_(setPlatform(&platform_)) {
+        startFramework();
+        fs::create_directories(folder_.path() + "app");
+        fs::copy(std::string(VYN_SOURCE_DIR) + "/sample/data", folder_.path() + "app/data",
+                 fs::copy_options::recursive);
+        root_ = folder_.path() + "app/";
+        initFrameworkPaths(root_);
+        container_ = std::make_unique<TDataContainer>(nullptr);
+        TSessionHooks hooks;
+        hooks.HideMain = [this] { events_.push_back("hide"); };
+        hooks.ShowMain = [this] { events_.push_back("show"); };
+        hooks.ShowFeedback = [this] { events_.push_back("feedback"); };
+        hooks.ReleaseFeedback = [this] { events_.push_back("release feedback"); };
+        session_ = std::make_unique<TPlannerSession>(
+            *container_,
+            [this]() -> std::unique_ptr<IPlannerWizard> {
+                ++wizardsCreated_;
+                return std::make_unique<HeadlessWizard>(*container_, run_);
+            },
+            hooks);
+    }
+    ~PlannerSessionTest() override {
+        session_.reset();
+        container_.reset();
+        resetFormatSettings();
+        setPlatform(previous_);
+    }
+
+    /// The user's run: the size, a planner file name, then Finish (or Cancel).
+    void userChooses(TAntennaSize size, const std::string& fileName, bool finish = true) {
+        run_ = [=, this](TVynWizardLogic& logic) {
+            seenLayout_ = logic.Pages().Layout();
+            seenSize_ = logic.Controller().AntennaSize();
+            logic.Controller().SetAntennaSize(size);
+            if (!fileName.empty()) logic.Controller().SetWizardFileName(root_ + fileName);
+            return finish;
+        };
+    }
+
+    void write(const std::string& name, const std::string& bytes) {
+        std::ofstream(root_ + name, std::ios::binary) << bytes;
+    }
+
+    TRecordingPlatform platform_;
+    IPlatformServices* previous_;
+    testing::TempFolder folder_;
+    std::string root_;
+    std::unique_ptr<TDataContainer> container_;
+    std::unique_ptr<TPlannerSession> session_;
+    std::function<bool(TVynWizardLogic&)> run_;
+    std::vector<std::string> events_;
+    int wizardsCreated_ = 0;
+    std::string seenLayout_;
+    TAntennaSize seenSize_ = as12MeterTamsel;
+};
+
+TEST_F(PlannerSessionTest, AtStartNothingIsLoaded) {
+    EXPECT_FALSE(session_->TreeEnabled());
+    EXPECT_TRUE(session_->ImageEmpty());
+    EXPECT_TRUE(session_->IFLSections());
+    EXPECT_FALSE(session_->SaveEnabled());
+    EXPECT_FALSE(session_->SaveAsEnabled());
+    EXPECT_EQ(session_->StatusState(), "Inactive");
+    EXPECT_EQ(session_->StatusAntenna(), "");
+    EXPECT_EQ(session_->StatusFile(), "");
+    // A disabled tree opens nothing.
+    EXPECT_FALSE(session_->OpenSection(1));
+    EXPECT_EQ(wizardsCreated_, 0);
+}
+
+TEST_F(PlannerSessionTest, TheNodesAndTheirLayouts) {
+    const auto& nodes = sectionNodes();
+    ASSERT_EQ(nodes.size(), 11u);
+    EXPECT_STREQ(nodes[0].Text, "Earth Station Antenna Planner");
+    EXPECT_STREQ(nodes[8].Text, "IFL Cable Selection");
+    EXPECT_STREQ(nodes[9].Text, "Dehydrator Selection");
+    // Every layout is one the wizard knows.
+    TVynWizardLogic logic(*container_);
+    for (const TSectionNode& node : nodes) EXPECT_NO_THROW(logic.SetLayout(node.Layout)) << node.Layout;
+    EXPECT_EQ(TPlannerSession::NodeLayout(4), "Feeds");
+    EXPECT_EQ(TPlannerSession::NodeLayout(11), "");
+}
+
+TEST_F(PlannerSessionTest, NewThenCancelChangesNothing) {
+    const int quoteLines = container_->QuoteDataset()->QuoteList().Count();
+    userChooses(as24MeterTamsel, "cancelled", false);
+    EXPECT_FALSE(session_->New());
+    EXPECT_EQ(wizardsCreated_, 1);
+    EXPECT_EQ(events_, (std::vector<std::string>{"hide", "show"}));
+    EXPECT_TRUE(session_->ImageEmpty());
+    EXPECT_FALSE(session_->TreeEnabled());
+    EXPECT_EQ(session_->StatusState(), "Inactive");
+    EXPECT_EQ(container_->QuoteDataset()->QuoteList().Count(), quoteLines);
+    EXPECT_FALSE(fs::exists(root_ + "cancelled.uvk"));
+    // The hourglass came back.
+    ASSERT_FALSE(platform_.cursors.empty());
+    EXPECT_EQ(platform_.cursors.back(), TBusyCursor::crDefault);
+}
+
+TEST_F(PlannerSessionTest, NewThenFinishKeepsThePlannerAndShowsIt) {
+    userChooses(as24MeterTamsel, "station");
+    ASSERT_TRUE(session_->New());
+    EXPECT_EQ(events_, (std::vector<std::string>{"hide", "feedback", "release feedback", "show"}));
+    EXPECT_TRUE(session_->TreeEnabled());
+    EXPECT_TRUE(session_->SaveEnabled());
+    EXPECT_TRUE(session_->SaveAsEnabled());
+
+    // The image is exactly the planner file the wizard saved.
+    const std::string file = root_ + "station.uvk";
+    ASSERT_TRUE(fs::exists(file));
+    EXPECT_EQ(session_->Image().bytes(), readFileBytes(file));
+
+    // The container's quote is a copy of the wizard's.
+    EXPECT_GT(container_->QuoteDataset()->QuoteList().Count(), 0);
+    EXPECT_TRUE(container_->QuoteDataset()->Active());
+
+    // The status: size name and antenna part number, and the planner file.
+    TVynPlannerController2& reader = *container_->Planner();
+    reader.LoadFromFile(file);
+    EXPECT_EQ(session_->StatusState(), "Edit");
+    EXPECT_EQ(session_->StatusAntenna(),
+              reader.AntennaSizeString() + " - " + reader.GetPartNumber(kAntennaSelection));
+    EXPECT_NE(reader.GetPartNumber(kAntennaSelection), "");
+    EXPECT_EQ(session_->StatusFile(), "Planner File:" + file);
+}
+
+TEST_F(PlannerSessionTest, AFinishedRunWithoutAFileNameShowsAnEmptyPlannerFile) {
+    userChooses(as24MeterTamsel, "");
+    ASSERT_TRUE(session_->New());
+    EXPECT_EQ(session_->StatusFile(), "Planner File:");
+    EXPECT_FALSE(session_->ImageEmpty());
+}
+
+TEST_F(PlannerSessionTest, TheIFLSectionsFollowTheSizeOfTheLastRun) {
+    struct Case {
+        TAntennaSize size;
+        bool ifl;
+    };
+    // ant_ifl.dat: the 1.2 m antenna needs no IFL section, the 2.4 m one does.
+    for (const Case& c : {Case{as12MeterTamsel, false}, Case{as24MeterTamsel, true}, Case{as12MeterTamsel, false}}) {
+        userChooses(c.size, "");
+        ASSERT_TRUE(session_->New());
+        EXPECT_EQ(session_->IFLSections(), c.ifl);
+        for (int node : {kIFLCableNode, kDehydratorNode}) EXPECT_EQ(session_->CanSelectNode(node), c.ifl);
+        for (int node : {0, 1, 7, 10}) EXPECT_TRUE(session_->CanSelectNode(node));
+        const int before = wizardsCreated_;
+        userChooses(c.size, "", false);
+        EXPECT_FALSE(session_->OpenSection(kIFLCableNode));
+        EXPECT_EQ(wizardsCreated_ - before, c.ifl ? 1 : 0) << "a forbidden section opens no wizard";
+    }
+}
+
+TEST_F(PlannerSessionTest, ASectionRunsTheWizardOnTheImageWithItsLayout) {
+    userChooses(as24MeterTamsel, "station");
+    ASSERT_TRUE(session_->New());
+    const std::string image = session_->Image().bytes();
+
+    // Cancelled: the wizard saw the planner in the section's layout; nothing changed.
+    userChooses(as12MeterTamsel, "", false);
+    EXPECT_FALSE(session_->OpenSection(4));
+    EXPECT_EQ(seenLayout_, "Feeds");
+    EXPECT_EQ(seenSize_, as24MeterTamsel);
+    EXPECT_EQ(session_->Image().bytes(), image);
+    EXPECT_TRUE(session_->IFLSections());
+
+    // Finished: the image and the flag follow the run.
+    userChooses(as12MeterTamsel, "smaller");
+    EXPECT_TRUE(session_->OpenSection(2));
+    EXPECT_EQ(seenLayout_, "AntennaSize");
+    EXPECT_EQ(session_->Image().bytes(), readFileBytes(root_ + "smaller.uvk"));
+    EXPECT_FALSE(session_->IFLSections());
+    EXPECT_EQ(session_->StatusFile(), "Planner File:" + root_ + "smaller.uvk");
+}
+
+TEST_F(PlannerSessionTest, OpenActsOnTheFilesKind) {
+    userChooses(as24MeterTamsel, "station");
+    ASSERT_TRUE(session_->New());
+    const std::string planner = readFileBytes(root_ + "station.uvk");
+
+    // A fresh session opens the planner file as its image.
+    TPlannerSession fresh(*container_, {});
+    EXPECT_EQ(fresh.Open(root_ + "station.uvk"), 3);
+    EXPECT_EQ(fresh.LastOpenedName(), root_ + "station.uvk");
+    EXPECT_EQ(fresh.Image().bytes(), planner);
+    EXPECT_TRUE(fresh.TreeEnabled());
+    EXPECT_EQ(fresh.StatusState(), "Edit");
+    EXPECT_EQ(fresh.StatusFile(), "Planner File:" + root_ + "station.uvk");
+    EXPECT_TRUE(platform_.messages.empty());
+
+    struct Case {
+        std::string name, bytes;
+        int kind;
+        std::string message;
+    };
+    const Case refused[] = {
+        {"quote.mzt", std::string("LOMU\xAAMOL", 8) + "rest", 2,
+         TPlannerSession::quotationRefusedText(root_ + "quote.mzt")},
+        {"short.uvk", std::string("WIZU\xAAZI", 7), 0, "Unknown File Type : " + root_ + "short.uvk"},
+        {"text.uvk", "hello, world", 0, "Unknown File Type : " + root_ + "text.uvk"},
+    };
+    TPlannerSession empty(*container_, {});
+    for (const Case& c : refused) {
+        write(c.name, c.bytes);
+        platform_.messages.clear();
+        EXPECT_EQ(fresh.Open(root_ + c.name), c.kind);
+        EXPECT_EQ(fresh.LastOpenedName(), root_ + c.name);
+        ASSERT_EQ(platform_.messages.size(), 1u) << c.name;
+        EXPECT_EQ(platform_.messages[0].text, c.message);
+        EXPECT_EQ(fresh.Image().bytes(), planner) << "the image is untouched";
+        EXPECT_TRUE(fresh.TreeEnabled());
+        // Without a planner loaded before, the tree stays disabled.
+        EXPECT_EQ(empty.Open(root_ + c.name), c.kind);
+        EXPECT_FALSE(empty.TreeEnabled());
+        EXPECT_TRUE(empty.ImageEmpty());
+    }
+}
+
+TEST_F(PlannerSessionTest, AnOldPlannerOpensSilentlyAndItsSectionReportsTheSignature) {
+    write("old.uvk", std::string("PRJU\xAAJRP", 8) + std::string(40, '\0'));
+    EXPECT_EQ(session_->Open(root_ + "old.uvk"), 1);
+    EXPECT_TRUE(platform_.messages.empty());
+    EXPECT_TRUE(session_->TreeEnabled());
+    EXPECT_EQ(session_->Image().bytes(), readFileBytes(root_ + "old.uvk"));
+    userChooses(as24MeterTamsel, "", true);
+    try {
+        session_->OpenSection(1);
+        FAIL() << "the image's signature is refused";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(std::string(e.what()), "Invalid File Type in TVynPlannerController2");
+    }
+    ASSERT_FALSE(platform_.cursors.empty());
+    EXPECT_EQ(platform_.cursors.back(), TBusyCursor::crDefault);
+}
+
+TEST_F(PlannerSessionTest, SaveAsRenamesThePlannerAndSaveWritesItThere) {
+    userChooses(as24MeterTamsel, "");
+    ASSERT_TRUE(session_->New());
+
+    // Save without a planner file runs Save As; a cancelled dialog writes nothing.
+    EXPECT_FALSE(session_->Save());
+    EXPECT_EQ(session_->PlannerFileName(), "");
+
+    platform_.fileAnswers = {root_ + "copy.txt"};
+    ASSERT_TRUE(session_->Save());
+    const std::string copy = root_ + "copy.uvk";
+    EXPECT_EQ(session_->PlannerFileName(), copy);
+    EXPECT_FALSE(fs::exists(root_ + "copy.txt"));
+    EXPECT_EQ(readFileBytes(copy), session_->Image().bytes());
+    EXPECT_EQ(session_->StatusFile(), "Planner File:" + copy);
+    // The saved planner names itself.
+    TVynPlannerController2& reader = *container_->Planner();
+    reader.LoadFromFile(copy);
+    EXPECT_EQ(reader.WizardFileName(), copy);
+
+    // Save now writes the same file without asking.
+    fs::remove(copy);
+    EXPECT_TRUE(session_->Save());
+    EXPECT_TRUE(platform_.fileAnswers.empty());
+    EXPECT_EQ(readFileBytes(copy), session_->Image().bytes());
+}
+
+TEST_F(PlannerSessionTest, WithoutAPlannerSaveWritesNothing) {
+    platform_.fileAnswers = {root_ + "empty.uvk"};
+    EXPECT_FALSE(session_->Save());
+    EXPECT_FALSE(session_->SaveAs());
+    EXPECT_EQ(platform_.fileAnswers.size(), 1u) << "no dialog was shown";
+    EXPECT_FALSE(fs::exists(root_ + "empty.uvk"));
+}
+
+TEST_F(PlannerSessionTest, OpenDialogOffersPlannerFiles) {
+    EXPECT_FALSE(session_->OpenDialog());  // cancelled
+    userChooses(as24MeterTamsel, "station");
+    ASSERT_TRUE(session_->New());
+    TPlannerSession other(*container_, {});
+    platform_.fileAnswers = {root_ + "station.uvk"};
+    EXPECT_TRUE(other.OpenDialog());
+    EXPECT_EQ(container_->OpenDialog()->FFilter, "(Vyn Planner File *.uvk)|*.uvk|(All Files *.*)|*.*");
+    EXPECT_EQ(other.LastOpenedName(), root_ + "station.uvk");
+    EXPECT_TRUE(other.TreeEnabled());
+}
+
+TEST_F(PlannerSessionTest, MissingCatalogLinksAreShownAndTheWizardIsNotRun) {
+    delete container_->FindComponent("DehydratorData1");
+    userChooses(as24MeterTamsel, "never");
+    EXPECT_FALSE(session_->New());
+    ASSERT_EQ(platform_.messages.size(), 1u);
+    EXPECT_NE(platform_.messages[0].text.find("Dehydrator"), std::string::npos) << platform_.messages[0].text;
+    EXPECT_TRUE(events_.empty()) << "the main window stays";
+    EXPECT_TRUE(session_->ImageEmpty());
+    EXPECT_FALSE(fs::exists(root_ + "never.uvk"));
+    EXPECT_EQ(platform_.cursors.back(), TBusyCursor::crDefault);
+}
+
+}  // namespace
+}  // namespace vyn
