@@ -13,7 +13,7 @@
 
 namespace vyn {
 
-class TDbEdit : public QLineEdit, private IDataSetListener {
+class TDbEdit : public QLineEdit, private IDataSourceListener {
     Q_OBJECT
 public:
     explicit TDbEdit(QWidget* parent = nullptr);
@@ -39,6 +39,7 @@ private:
     void dataSetChanged(TDataSet&) override { reload(); }
     void dataSetScrolled(TDataSet&, int) override { reload(); }
     void recordChanged(TDataSet&, TField* changed) override;
+    void dataSetCleared(TDataSource&) override { reload(); }
 
     TDataSource* source_ = nullptr;
     std::string fieldName_;

@@ -1,6 +1,8 @@
 // group_box.cpp - the column group box's hooks, alignment and painting.
 #include <controls/group_box.h>
 
+#include <controls/notice_dispatch.h>
+
 #include <QChildEvent>
 #include <QPainter>
 #include <qdrawutil.h>
@@ -184,6 +186,10 @@ void TKerrowGroupBox::layoutColumnControls() {
         if (tops[i]) order[i]->move(columnInfo_.LeftEdge(), *tops[i]);
     layingOut_ = false;
     visibilityChanged_ = false;
+}
+
+void TKerrowGroupBox::PropertyChanged(TComponent* notifier, int code) {
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) deliverPropertyChanged(child, notifier, code);
 }
 
 bool TKerrowGroupBox::eventFilter(QObject* watched, QEvent* event) {

@@ -19,6 +19,7 @@
 
 namespace vyn {
 
+class TComponent;
 class TKerrowGroupBox;
 
 /// How a child control is aligned in its parent's client area.
@@ -86,6 +87,9 @@ public:
     QRect AlignRect() const;
     /// Standard alignment of the aligned children, then the column layout.
     void AlignControls();
+    /// A property-changed notice given to the box goes on to each child control,
+    /// in child order.
+    void PropertyChanged(TComponent* notifier, int code);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

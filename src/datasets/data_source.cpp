@@ -27,15 +27,25 @@ void TDataSource::SetDataSet(TDataSet* dataSet) {
         dataSet_->FreeNotification(this);
         dataSet_->addListener(this);
     }
+    if (dataSet_)
+        forward([this](IDataSetListener& l) { l.activeChanged(*dataSet_); });
+    else
+        forwardCleared();
+}
+
+void TDataSource::forwardCleared() {
     forward([this](IDataSetListener& l) {
-        if (dataSet_) l.activeChanged(*dataSet_);
+        if (auto* s = dynamic_cast<IDataSourceListener*>(&l)) s->dataSetCleared(*this);
     });
 }
 
 void TDataSource::Notification(TComponent* component, TOperation operation) {
     TComponent::Notification(component, operation);
     // The dataset is being destroyed: its listener list goes with it.
-    if (operation == TOperation::opRemove && component == dataSet_) dataSet_ = nullptr;
+    if (operation == TOperation::opRemove && component == dataSet_) {
+        dataSet_ = nullptr;
+        forwardCleared();
+    }
 }
 
 void TDataSource::addListener(IDataSetListener* listener) {

@@ -9,6 +9,16 @@
 
 namespace vyn {
 
+class TDataSource;
+
+/// A view of a data source that also wants to hear when the source is left
+/// without a dataset (set to none, or its dataset was destroyed): the dataset
+/// notices cannot say so, as they name a dataset.
+class IDataSourceListener : public IDataSetListener {
+public:
+    virtual void dataSetCleared(TDataSource&) {}
+};
+
 class TDataSource : public TComponent, private IDataSetListener {
     VYN_CLASS(TDataSource)
 public:
@@ -21,6 +31,7 @@ public:
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool on) { enabled_ = on; }
 
+    /// Listeners that are IDataSourceListeners are also told when the dataset goes.
     void addListener(IDataSetListener* listener);
     void removeListener(IDataSetListener* listener);
 
@@ -39,6 +50,7 @@ private:
     void recordChanged(TDataSet&, TField* field) override;
     void fieldChanged(TDataSet&, TField& field) override;
     template <class F> void forward(F call);
+    void forwardCleared();
 
     TDataSet* dataSet_ = nullptr;
     bool enabled_ = true;

@@ -5,9 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <datasets/data_source.h>
+#include <datasets/field_sets.h>
+#include <datasets/quote_dataset.h>
+
 #include <QApplication>
 #include <QEnterEvent>
 #include <QTest>
+
+#include "datasets/datasets_test_support.h"
 
 namespace vyn {
 namespace {
@@ -108,6 +114,29 @@ TEST_F(EIDbEditTest, TheFrameIsRedrawnOnEveryTrigger) {
 TEST_F(EIDbEditTest, AnEditWithoutTheSingleBorderGetsNoFrame) {
     edit->setFrame(false);
     EXPECT_FALSE(repaints([&] { edit->Border().SetColor(Qt::green); }));
+}
+
+TEST(EIDbEditSourceTest, ShowsNothingOnceItsSourceHasNoDataSet) {
+    testing::startDatasetTests();
+    TQuoteDataset qds(nullptr);
+    TLOMQuoteEntry* e = qds.QuoteList().AddNew();
+    e->SetPartNo("VSA-1");
+    e->SetDesc("Feed horn");
+    qds.SetFieldSet(QuoteFieldSet());
+    qds.Open();
+    TDataSource source(nullptr);
+    source.SetDataSet(&qds);
+    TEIDbEdit edit;
+    edit.setDataSource(&source);
+    edit.setDataField("Desc");
+    EXPECT_EQ(edit.text(), "Feed horn");
+    EXPECT_FALSE(edit.isReadOnly());
+    source.SetDataSet(nullptr);
+    EXPECT_EQ(edit.text(), "");
+    EXPECT_TRUE(edit.isReadOnly());
+    source.SetDataSet(&qds);
+    EXPECT_EQ(edit.text(), "Feed horn");
+    edit.setDataSource(nullptr);
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <catalog/description_tables.h>
+#include <controls/group_box.h>
 #include <controls/kerrow_image_list.h>
+
+#include <QLabel>
 
 #include "planner/planner_test_support.h"
 
@@ -154,6 +157,27 @@ TEST_F(KerrowListViewTest, RowsOfADatabaseThatGoesAreDropped) {
     EXPECT_EQ(rows(view), QStringList{"note"});
     world.owner.reset();
     EXPECT_EQ(view.VynPlannerController(), nullptr);
+}
+
+TEST_F(KerrowListViewTest, AGroupBoxPassesANoticeGivenToItOnToItsChildren) {
+    TKerrowGroupBox box;
+    new QLabel("takes no notices", &box);
+    auto* outer = new TKerrowListView(&box);
+    auto* inner = new TKerrowGroupBox(&box);
+    auto* nested = new TKerrowListView(inner);
+    for (TKerrowListView* view : {outer, nested}) {
+        view->SetVynPlannerController(world.planner);
+        Unsubscribe(world.planner, &view->Rules());  // only the box passes notices on
+    }
+    world.planner->SetPartNumber(kAntennaSelection, "ANT37-MT");
+    EXPECT_EQ(outer->topLevelItemCount(), 0);
+
+    TVynPlannerController2 other(nullptr);
+    box.PropertyChanged(&other, 0);  // another component's notice: nothing
+    EXPECT_EQ(outer->topLevelItemCount(), 0);
+    box.PropertyChanged(world.planner, 0);
+    EXPECT_EQ(rows(*outer), (QStringList{"3.7 m reflector", "Motorized az/el positioner"}));
+    EXPECT_EQ(rows(*nested), rows(*outer));
 }
 
 }  // namespace

@@ -376,3 +376,44 @@ TEST_F(ListDataset, DataSourceForgetsADestroyedDataSet) {
 
 }  // namespace
 }  // namespace vyn
+
+namespace vyn {
+namespace {
+
+struct SourceRecorder : IDataSourceListener {
+    std::vector<std::string> log;
+    void activeChanged(TDataSet& d) override { log.push_back(d.Active() ? "open" : "closed"); }
+    void dataSetCleared(TDataSource& s) override { log.push_back(s.DataSet() ? "cleared with a dataset" : "cleared"); }
+};
+
+TEST_F(ListDataset, ADataSourceLeftWithoutADataSetTellsItsListeners) {
+    TDataSource source(nullptr);
+    SourceRecorder view;
+    Recorder plain;  // listens to datasets only: nothing to hear
+    source.addListener(&view);
+    source.addListener(&plain);
+    source.SetDataSet(&ds);
+    source.SetDataSet(nullptr);
+    source.SetDataSet(nullptr);  // no change, no notice
+    EXPECT_EQ(view.log, (std::vector<std::string>{"closed", "cleared"}));
+    EXPECT_EQ(plain.log, (std::vector<std::string>{"closed"}));
+
+    view.log.clear();
+    {
+        TKindsDataset other(nullptr);
+        other.List = &list;
+        other.Proto = &proto;
+        source.SetDataSet(&other);
+    }  // the dataset goes
+    EXPECT_EQ(source.DataSet(), nullptr);
+    EXPECT_EQ(view.log, (std::vector<std::string>{"closed", "cleared"}));
+
+    view.log.clear();
+    source.SetDataSet(&ds);
+    source.SetEnabled(false);  // a disabled source forwards nothing
+    source.SetDataSet(nullptr);
+    EXPECT_EQ(view.log, (std::vector<std::string>{"closed"}));
+}
+
+}  // namespace
+}  // namespace vyn
