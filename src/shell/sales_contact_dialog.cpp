@@ -1,0 +1,104 @@
+// sales_contact_dialog.cpp - the sales contact dialog.
+#include <shell/sales_contact_dialog.h>
+
+#include <QApplication>
+#include <QFrame>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <controls/property_edit.h>
+#include <controls/qt_text.h>
+#include <framework/base/platform.h>
+#include <lom/sales_contact.h>
+
+namespace vyn {
+
+namespace {
+
+/// Top of a field's row on its page.
+int rowTop(int row) { return 12 + (row - 1) * TSalesContactDialogLayout::RowStep; }
+
+}  // namespace
+
+TfrmSalesContactInformation::TfrmSalesContactInformation(TSalesContactForm& form, QWidget* parent)
+    : QDialog(parent) {
+    using L = TSalesContactDialogLayout;
+    setObjectName("frmSalesContactInformation");
+    setWindowTitle(L::Caption);
+    setFixedSize(L::Width, L::Height);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 8);
+    layout->setSpacing(8);
+
+    auto* panel = new QFrame(this);
+    panel->setObjectName("KerrowPanel1");
+    auto* panelLayout = new QVBoxLayout(panel);
+    panelLayout->setContentsMargins(L::PanelBorder, L::PanelBorder, L::PanelBorder, L::PanelBorder);
+    pages_ = new QTabWidget(panel);
+    pages_->setObjectName("PageControl1");
+    panelLayout->addWidget(pages_);
+    layout->addWidget(panel, 1);
+
+    QWidget* lastOnPage = nullptr;
+    for (const TSalesContactPage& page : salesContactPages()) {
+        auto* sheet = new QWidget;
+        pages_->addTab(sheet, toQString(page.Caption));
+        lastOnPage = nullptr;
+        for (const TSalesContactField& field : page.Fields) {
+            auto* edit = new TYARVPropertyEdit(sheet);
+            edit->BeginLoading();
+            edit->setObjectName(QString::fromLatin1(field.Prop).replace('.', '_'));
+            edit->setGeometry(field.Left, rowTop(field.Row), L::FieldWidth, L::FieldHeight);
+            edit->SetCaption(toQString(field.Caption));
+            edit->AttachedProperty().SetComponent(form.Information());
+            edit->AttachedProperty().SetProp(field.Prop);
+            edit->SetUpdateOnExit(true);
+            edit->Loaded();
+            // Tab order follows the table (the fields come in tab order).
+            if (lastOnPage) QWidget::setTabOrder(lastOnPage, edit);
+            lastOnPage = edit;
+            fields_.push_back(edit);
+        }
+    }
+
+    ok_ = new QPushButton(L::OkCaption, this);
+    ok_->setObjectName("OKBtn");
+    ok_->setDefault(true);
+    cancel_ = new QPushButton(L::CancelCaption, this);
+    cancel_->setObjectName("CancelBtn");
+    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok_);
+    buttons->addWidget(cancel_);
+    buttons->addSpacing(8);
+    layout->addLayout(buttons);
+
+    if (QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+}
+
+void TfrmSalesContactInformation::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    for (TYARVPropertyEdit* edit : fields_) edit->LoadProperty();
+}
+
+void TfrmSalesContactInformation::accept() {
+    // A field writes its value when it is left; Enter on the default button
+    // leaves none, so the field being typed in is left first.
+    if (QWidget* focused = focusWidget()) focused->clearFocus();
+    QDialog::accept();
+}
+
+void registerSalesContactDialog() {
+    RegisterSalesContactWindow("TfrmSalesContactInformation", [](TSalesContactForm& form) {
+        TfrmSalesContactInformation dialog(form, QApplication::activeWindow());
+        return dialog.exec() == QDialog::Accepted ? static_cast<int>(mrOk) : static_cast<int>(mrCancel);
+    });
+}
+
+}  // namespace vyn

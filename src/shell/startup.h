@@ -1,0 +1,40 @@
+// startup.h - the program's entry sequence after the application object
+// exists: the splash while the data container loads the catalog, then the main
+// window, or the error window when a catalog file failed.
+//
+//   TStartup start = startVynPlanner(wizards);
+//   return app.exec();           // ends when the main (or error) window closes
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include <container/planner_session.h>
+
+namespace vyn {
+
+class TDataContainer;
+class TfrmMessage;
+class TfrmVynMainForm;
+class TfrmVynSplash;
+
+/// Makes the wizard factory of the main window once the container exists.
+using TWizardFactoryMaker = std::function<TWizardFactory(TDataContainer&)>;
+
+/// What start-up leaves running; the container outlives the windows.
+struct TStartup {
+    std::unique_ptr<TDataContainer> Container;
+    /// The main window, shown; null when a catalog file failed.
+    std::unique_ptr<TfrmVynMainForm> MainForm;
+    /// The error window listing the load errors, shown; null when all loaded.
+    std::unique_ptr<TfrmMessage> ErrorForm;
+};
+
+/// Shows the splash, creates the data container on the application folder set
+/// up before (initFrameworkPaths), releases the splash and opens the main or the
+/// error window. `onSplash` (optional) sees the splash after each list started,
+/// for the tests. Any other failure releases the splash and propagates.
+TStartup startVynPlanner(const TWizardFactoryMaker& wizards,
+                         const std::function<void(TfrmVynSplash&)>& onSplash = {});
+
+}  // namespace vyn
