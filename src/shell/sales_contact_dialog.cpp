@@ -2,12 +2,13 @@
 #include <shell/sales_contact_dialog.h>
 
 #include <QApplication>
-#include <QFrame>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
+#include <controls/kerrow_panel.h>
 #include <controls/property_edit.h>
 #include <controls/qt_text.h>
 #include <framework/base/platform.h>
@@ -34,13 +35,13 @@ TfrmSalesContactInformation::TfrmSalesContactInformation(TSalesContactForm& form
     layout->setContentsMargins(0, 0, 0, 8);
     layout->setSpacing(8);
 
-    auto* panel = new QFrame(this);
+    auto* panel = new TKerrowPanel(this);
     panel->setObjectName("KerrowPanel1");
-    auto* panelLayout = new QVBoxLayout(panel);
-    panelLayout->setContentsMargins(L::PanelBorder, L::PanelBorder, L::PanelBorder, L::PanelBorder);
+    panel->SetBevelOuter(bvNone);
+    panel->SetInnerBorder(L::PanelBorder);
     pages_ = new QTabWidget(panel);
     pages_->setObjectName("PageControl1");
-    panelLayout->addWidget(pages_);
+    panel->SetChildAlign(pages_, alClient);
     layout->addWidget(panel, 1);
 
     QWidget* lastOnPage = nullptr;
@@ -85,6 +86,12 @@ TfrmSalesContactInformation::TfrmSalesContactInformation(TSalesContactForm& form
 void TfrmSalesContactInformation::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     for (TYARVPropertyEdit* edit : fields_) edit->LoadProperty();
+    // A text longer than its field shows its beginning until the field is entered
+    // (after the controls' own binding, which was posted when they were created).
+    QTimer::singleShot(0, this, [this] {
+        for (TYARVPropertyEdit* edit : fields_)
+            if (!edit->hasFocus()) edit->setCursorPosition(0);
+    });
 }
 
 void TfrmSalesContactInformation::accept() {
