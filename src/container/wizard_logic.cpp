@@ -138,7 +138,7 @@ const std::vector<TWizardControlSpec>& wizardControls() {
     return controls;
 }
 
-TVynWizardLogic::TVynWizardLogic(TDataContainer& container)
+TVynWizardLogic::TVynWizardLogic(TDataContainer& container, TWizardControlFactory makeControl)
     : container_(container), form_(std::make_unique<TComponent>(nullptr)) {
     registerPlannerEditors();
     form_->SetName("frmVynWizard");
@@ -151,7 +151,7 @@ TVynWizardLogic::TVynWizardLogic(TDataContainer& container)
     elements_[kDehydratorMessage].Visible = false;
     elements_[kDeIcingLabel].Caption = kDeIcingCaptions[0];
     buildPages();
-    createComponents();
+    createComponents(makeControl);
     formCreate();
 }
 
@@ -163,6 +163,8 @@ TVynWizardLogic::~TVynWizardLogic() {
     controller_->OnAntennaChange = {};
     controller_->OnMotorizationChange = {};
     controller_->OnWizardLoaded = {};
+    // A window's controls outlive this object by a moment; their handlers must not call back.
+    for (TPropertyEditLogic* c : controls_) c->OnPropChange = {};
     form_.reset();
 }
 
@@ -176,7 +178,7 @@ void TVynWizardLogic::buildPages() {
     pages_.OnPreActivate = [this](int page) { preActivate(page); };
 }
 
-void TVynWizardLogic::createComponents() {
+void TVynWizardLogic::createComponents(const TWizardControlFactory& makeControl) {
     std::vector<TComponent*> pending;
     auto begin = [&pending](TComponent* c, const char* name) {
         c->SetName(name);
@@ -206,7 +208,7 @@ void TVynWizardLogic::createComponents() {
     controller_->SetName("VynPlannerController21");
     linkToContainer();
     storeStartingSelections();
-    createControls();
+    createControls(makeControl);
     for (TComponent* c : pending) c->Loaded();
     contactSource_->SetDataSet(contactInfo_);
     // Binding runs once the whole form exists, as a window's controls do.
@@ -299,20 +301,22 @@ void TVynWizardLogic::storeStartingSelections() {
     p.Loaded();
 }
 
-void TVynWizardLogic::createControls() {
+void TVynWizardLogic::createControls(const TWizardControlFactory& makeControl) {
     for (const TWizardControlSpec& spec : wizardControls()) {
         TPropertyEditLogic* control = nullptr;
+        if (makeControl) control = makeControl(spec);
+        if (!control)
+            control = spec.PartEdit ? new TPartEditLogic(form_.get()) : new TPropertyEditLogic(form_.get());
         if (spec.PartEdit) {
-            auto* part = new TPartEditLogic(form_.get());
+            auto* part = dynamic_cast<TPartEditLogic*>(control);
+            if (!part) throw EWizardError(std::string("The control ") + spec.Name + " must be a part edit");
             part->SetListOfMaterials(container_.LOMNodeData());
             part->ErrorMessage = kNoMatchingPart;
             part->Description = kNoMatchingPart;
             if (std::string_view(spec.Name) == "partedtDeIcingOptions")
                 // The "  (Includes Feed Heater)" suffix must not reach the product database.
                 part->OnFilterPart = [](std::string& text) { text = text.substr(0, text.find(' ')); };
-            control = part;
         } else {
-            control = new TPropertyEditLogic(form_.get());
             control->NoMatchMsg = spec.NoMatch;
             control->UpdateOnExit = spec.UpdateOnExit;
         }

@@ -56,6 +56,10 @@ struct TWizardControlSpec {
 };
 const std::vector<TWizardControlSpec>& wizardControls();
 
+/// Makes the logic of one control; a window hands in its widgets' logics (it
+/// keeps owning them), the headless wizard lets the logic create its own.
+using TWizardControlFactory = std::function<TPropertyEditLogic*(const TWizardControlSpec&)>;
+
 /// Shown state of one named element of the window (a control, label, panel or box).
 struct TWizardElement {
     bool Visible = true;
@@ -69,7 +73,7 @@ class TVynWizardLogic {
 public:
     /// Creates and links the wizard's components and runs the window's creation
     /// steps (empty contact data, the option texts, the missing-links list).
-    explicit TVynWizardLogic(TDataContainer& container);
+    explicit TVynWizardLogic(TDataContainer& container, TWizardControlFactory makeControl = {});
     ~TVynWizardLogic();
     TVynWizardLogic(const TVynWizardLogic&) = delete;
     TVynWizardLogic& operator=(const TVynWizardLogic&) = delete;
@@ -132,10 +136,10 @@ public:
     std::function<void()> OnFeedDescriptionChange;
 
 private:
-    void createComponents();
+    void createComponents(const TWizardControlFactory& makeControl);
     void linkToContainer();
     void storeStartingSelections();
-    void createControls();
+    void createControls(const TWizardControlFactory& makeControl);
     void buildPages();
     void formCreate();
     void controllerChanged();

@@ -184,11 +184,21 @@ void TPartEdit::relayout() {
 
 void TPartEdit::PaintLabel(QPainter& painter) {
     const QRect description = DescriptionRect();
-    painter.save();
-    if (!description.isEmpty()) painter.setClipRect(QRect(0, 0, width(), description.top() - 1));
-    TCustomPropertyEdit::PaintLabel(painter);
-    painter.restore();
-    if (description.isEmpty()) return;
+    if (description.isEmpty()) {
+        TCustomPropertyEdit::PaintLabel(painter);
+        return;
+    }
+    // The caption belongs to the text line, not to the whole control's height.
+    const QRect label = LabelRect();
+    if (label.width() > 0) {
+        const QRect line(label.left(), label.top(), label.width(), description.top() - 1 - label.top());
+        painter.save();
+        painter.fillRect(line, LabelColor());
+        painter.setFont(CaptionFont());
+        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        painter.drawText(line.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, Caption());
+        painter.restore();
+    }
     painter.save();
     painter.setPen(BorderColor());
     painter.drawLine(description.left(), description.top() - 1, description.right(), description.top() - 1);

@@ -1,0 +1,205 @@
+// vyn_wizard_test.cpp - the planner wizard window driven like a user: pages
+// walked with the buttons, choices made in the dropped lists, option grids
+// clicked, Finish writing the files named on the last page.
+#include <wizard/vyn_wizard.h>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <filesystem>
+
+#include <container/data_container.h>
+#include <controls/ei_db_edit.h>
+#include <controls/group_box.h>
+#include <controls/kerrow_image.h>
+#include <controls/property_edit.h>
+#include <controls/qt_text.h>
+#include <datasets/quote_dataset.h>
+#include <framework/base/numbers.h>
+#include <framework/base/platform.h>
+#include <framework/ini/framework_startup.h>
+#include <framework/persist/app_paths.h>
+#include <framework/persist/property_edit_logic.h>
+#include <lom/quote_list.h>
+#include <planner/planner_controller.h>
+
+#include "framework/base/temp_folder.h"
+
+namespace vyn {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TempFolder;
+
+class WizardWindowTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        previous_ = setPlatform(&platform_);
+        startFramework();
+        folder_ = new TempFolder();
+        root_ = folder_->path() + "app/";
+        fs::create_directories(root_);
+        for (const char* sub : {"data", "images"})
+            fs::copy(std::string(VYN_SOURCE_DIR) + "/sample/" + sub, root_ + sub, fs::copy_options::recursive);
+        initFrameworkPaths(root_);
+        container_ = new TDataContainer(nullptr);
+        ASSERT_EQ(container_->LoadErrors().Count(), 0);
+    }
+    static void TearDownTestSuite() {
+        delete container_;
+        delete folder_;
+        resetFormatSettings();
+        setPlatform(previous_);
+    }
+
+    WizardWindowTest() {
+        wizard_ = std::make_unique<TfrmVynWizard>(*container_);
+        wizard_->Logic().Controller().InitializePlanner();
+        wizard_->show();
+        QApplication::setActiveWindow(wizard_.get());
+        // The controls bind from the event loop.
+        QApplication::processEvents();
+    }
+
+    TVynWizardLogic& logic() { return wizard_->Logic(); }
+    std::string title() { return fromQString(wizard_->TitleLabel()->text()); }
+    /// Chooses `text` in the control's dropped list with the mouse, as a user does.
+    void choose(const char* control, const char* text) {
+        TCustomPropertyEdit* edit = wizard_->Edit(control);
+        ASSERT_NE(edit, nullptr) << control;
+        ASSERT_TRUE(edit->Logic().ChooseValue(text)) << control << " = " << text;
+        QApplication::processEvents();
+    }
+    void next() {
+        QTest::mouseClick(wizard_->NextButton(), Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    bool shown(const char* name) {
+        QWidget* w = wizard_->findChild<QWidget*>(name);
+        return w && !w->isHidden();
+    }
+
+    static inline TRecordingPlatform platform_;
+    static inline IPlatformServices* previous_ = nullptr;
+    static inline TempFolder* folder_ = nullptr;
+    static inline std::string root_;
+    static inline TDataContainer* container_ = nullptr;
+    std::unique_ptr<TfrmVynWizard> wizard_;
+};
+
+TEST_F(WizardWindowTest, TheWindowHasItsCaptionSizeAndFirstPage) {
+    EXPECT_EQ(wizard_->windowTitle(), "Vyn Planner Wizard");
+    EXPECT_EQ(wizard_->minimumSize(), QSize(652, 411));
+    EXPECT_EQ(title(), "Contact Information");
+    EXPECT_FALSE(wizard_->BackButton()->isEnabled());
+    EXPECT_EQ(wizard_->NextButton()->text(), "Next >");
+    EXPECT_EQ(wizard_->ContactEdits().size(), 10u);
+    EXPECT_EQ(wizard_->Edit("propedtBand")->Logic().Text(), "C-Band");
+}
+
+TEST_F(WizardWindowTest, TheDefaultRunWalksToFinishAndWritesTheNamedFiles) {
+    TempFolder out;
+    wizard_->ContactEdits().front()->setFocus();
+    QTest::keyClicks(wizard_->ContactEdits().front(), "Polar Teleport");
+    std::vector<std::string> titles;
+    while (wizard_->NextButton()->text() == "Next >") {
+        next();
+        titles.push_back(title());
+        ASSERT_LT(titles.size(), 20u);
+    }
+    EXPECT_EQ(titles.back(), "Save?");
+    EXPECT_EQ(std::count(titles.begin(), titles.end(), "Apply Applicable Discounts"), 0);
+    const std::string planner = out.path() + "station.uvk";
+    TCustomPropertyEdit* fileName = wizard_->Edit("propedtFileName");
+    fileName->setFocus();
+    QTest::keyClicks(fileName, toQString(planner));
+    logic().Controller().SetQuoteFileName(out.path() + "station.mzt");
+    QTest::mouseClick(wizard_->NextButton(), Qt::LeftButton);
+    EXPECT_EQ(wizard_->result(), QDialog::Accepted);
+    EXPECT_TRUE(fs::exists(planner));
+    EXPECT_TRUE(fs::exists(out.path() + "station.mzt"));
+    EXPECT_GT(logic().QuoteDataset().QuoteList().Count(), 0);
+    EXPECT_EQ(logic().QuoteDataset().QuoteList().ContactInfo().CompanyName, "Polar Teleport");
+}
+
+TEST_F(WizardWindowTest, TypeApprovalHidesThePolarizationControlAndDropsTheFeedPage) {
+    choose("propedtAntennaSize", "3.7 Meter");
+    choose("propedtTypeApproval", "INTELSAT");
+    EXPECT_FALSE(shown("propedtFeedPolarization"));
+    EXPECT_TRUE(shown("pnlFeedMessage"));
+    EXPECT_FALSE(shown("propedtRuns50"));
+    EXPECT_FALSE(shown("lblNumberOfRuns1"));
+    EXPECT_FALSE(logic().Pages().Included(wpSelectAvailableFeed));
+}
+
+TEST_F(WizardWindowTest, NoMotorizationShowsTheUpgradeQuestion) {
+    choose("propedtAntennaSize", "3.7 Meter");
+    choose("propedtMotorization", "No");
+    EXPECT_TRUE(shown("lblMotorization"));
+    EXPECT_TRUE(shown("propedtMotorizationUpgradeable"));
+    EXPECT_FALSE(logic().Pages().Included(wpMotorizationContinued));
+}
+
+TEST_F(WizardWindowTest, AReceiveOnlyFeedDisablesTheWaveguideAndShowsTheDehydratorMessage) {
+    choose("propedtAntennaSize", "3.7 Meter");
+    EXPECT_FALSE(wizard_->Edit("propedtTransmitWaveGuide")->isEnabled());
+    EXPECT_FALSE(wizard_->Edit("propedtRunsTWaveGuide")->isEnabled());
+    EXPECT_FALSE(shown("propedtDehydrators"));
+    EXPECT_TRUE(shown("msgDehydrator"));
+    EXPECT_FALSE(logic().Pages().Included(wpDehydratorsContinued));
+}
+
+TEST_F(WizardWindowTest, TheFeedsLayoutShowsOnlyTheFeedPages) {
+    TfrmVynWizard section(*container_);
+    section.Logic().SetLayout("Feeds");
+    section.Logic().Controller().InitializePlanner();
+    section.show();
+    QApplication::processEvents();
+    EXPECT_EQ(section.PageStack()->currentIndex(), wpPolarization);
+    EXPECT_EQ(section.NextButton()->text(), "Next >");
+    // The feed picture sits on the page being shown.
+    EXPECT_EQ(section.FeedImage()->parentWidget(), section.GroupBox(wpPolarization));
+    QTest::mouseClick(section.NextButton(), Qt::LeftButton);
+    EXPECT_EQ(section.PageStack()->currentIndex(), wpSelectAvailableFeed);
+    EXPECT_EQ(section.FeedImage()->parentWidget(), section.GroupBox(wpSelectAvailableFeed));
+    EXPECT_EQ(section.NextButton()->text(), "&Finish");
+    section.Edit("propedtAntennaSize")->Logic().ChooseValue("3.7 Meter");
+    section.Edit("propedtTypeApproval")->Logic().ChooseValue("INTELSAT");
+    EXPECT_EQ(section.PageStack()->currentIndex(), wpPolarization);
+    EXPECT_EQ(section.Logic().Pages().IncludedNames(), std::vector<std::string>{"wzrdpagePolarization"});
+}
+
+TEST_F(WizardWindowTest, TheOptionGridCheckBoxesWriteTheChoice) {
+    choose("propedtAntennaSize", "3.7 Meter");
+    logic().Pages().SetActivePage(wpStandardOptions);
+    QApplication::processEvents();
+    QTableWidget* grid = wizard_->Grid(TWizardGrid::StandardOptions);
+    TPartList& options = logic().Controller().StandardOptions();
+    ASSERT_GT(grid->rowCount(), 0);
+    ASSERT_EQ(grid->rowCount(), options.Count());
+    EXPECT_EQ(fromQString(grid->item(0, 0)->text()), options.Items(0)->storedPartNumber());
+    options.Items(0)->FOptionAdd = oaAddToQuote;
+    grid->item(0, 3)->setCheckState(Qt::Unchecked);
+    EXPECT_EQ(options.Items(0)->FOptionAdd, oaDoNotAdd);
+    grid->item(0, 3)->setCheckState(Qt::Checked);
+    EXPECT_EQ(options.Items(0)->FOptionAdd, oaAddAsOption);
+}
+
+TEST_F(WizardWindowTest, CancelClosesWithoutBuildingOrSaving) {
+    TempFolder out;
+    logic().Controller().SetWizardFileName(out.path() + "never.uvk");
+    QTest::mouseClick(wizard_->CancelButton(), Qt::LeftButton);
+    EXPECT_EQ(wizard_->result(), QDialog::Rejected);
+    EXPECT_FALSE(fs::exists(out.path() + "never.uvk"));
+    EXPECT_EQ(logic().QuoteDataset().QuoteList().Count(), 0);
+}
+
+}  // namespace
+}  // namespace vyn
