@@ -2,6 +2,8 @@
 // the wizard's controls driven headless, Finish building and saving the quote,
 // and the loud refusals that scripts rely on.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include <stdlib.h>
@@ -170,6 +172,20 @@ TEST_F(PlanCliTest, WindowRulesDecideWhatAControlAccepts) {
     const json plan = run("plan " + heated + "--set 'DeIceOptions=HAD30-FE-FH  (Includes Feed Heater)'");
     EXPECT_EQ(plan["planner"]["DeIceOptions"], "HAD30-FE-FH  (Includes Feed Heater)");
     EXPECT_NE(entryWith(plan["entries"], "PartNo", "HAD30-FE-FH"), nullptr);
+}
+
+TEST_F(PlanCliTest, PagesListTheRunOfTheLayout) {
+    const json whole = run("plan --set AntennaSize='3.7 Meter'");
+    const json& pages = whole["pages"];
+    ASSERT_TRUE(pages.is_array());
+    EXPECT_EQ(pages.front(), "wzrdpageContactInformation");
+    EXPECT_EQ(pages.back(), "wzrdpageSave");
+    EXPECT_NE(std::find(pages.begin(), pages.end(), "wzrdpageSelectAvailableFeed"), pages.end());
+    EXPECT_EQ(std::find(pages.begin(), pages.end(), "wzrdpageApplyApplicableDiscounts"), pages.end());
+    // A section runs only its own pages; type approval takes the feed page out.
+    EXPECT_EQ(run("plan --layout Feeds")["pages"], json::array({"wzrdpagePolarization", "wzrdpageSelectAvailableFeed"}));
+    EXPECT_EQ(run("plan --layout Feeds --set AntennaSize='3.7 Meter' --set TypeApproval=INTELSAT")["pages"],
+              json::array({"wzrdpagePolarization"}));
 }
 
 TEST_F(PlanCliTest, RefusalsAreLoud) {
