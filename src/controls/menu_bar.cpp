@@ -12,6 +12,8 @@ TMenuButton::TMenuButton(TMenuBar* bar, QAction* item) : QToolButton(bar), bar_(
     setFocusPolicy(Qt::NoFocus);
     setToolButtonStyle(Qt::ToolButtonTextOnly);
     setPopupMode(QToolButton::InstantPopup);
+    // A menu bar's items carry no drop-down arrow.
+    setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0px; }"));
     setText(item->text());
     if (item->menu()) setMenu(item->menu());
     setVisible(item->isVisible());
@@ -45,6 +47,7 @@ void TMenuBar::SetMenu(QMenu* menu) {
     if (menu_) menu_->removeEventFilter(this);
     clearButtons();
     menu_ = menu;
+    menuObject_ = menu;
     if (!menu_) return;
     // Items added or removed later count as changes of the menu.
     menu_->installEventFilter(this);
@@ -80,7 +83,7 @@ void TMenuBar::changeEvent(QEvent* event) {
 }
 
 bool TMenuBar::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == menu_ && (event->type() == QEvent::ActionAdded || event->type() == QEvent::ActionRemoved ||
+    if (watched == menuObject_ && (event->type() == QEvent::ActionAdded || event->type() == QEvent::ActionRemoved ||
                              event->type() == QEvent::ActionChanged))
         MenuChanged();
     return QWidget::eventFilter(watched, event);

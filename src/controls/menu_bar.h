@@ -60,6 +60,7 @@ private:
     void clearButtons();
 
     QPointer<QMenu> menu_;
+    QObject* menuObject_ = nullptr;  // compared only: the menu may be half destroyed
     std::vector<TMenuButton*> buttons_;
     std::vector<QMetaObject::Connection> connections_;
 };
