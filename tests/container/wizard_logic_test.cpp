@@ -20,13 +20,14 @@
 #include <lom/quote_list.h>
 #include <planner/planner_controller.h>
 
-#include "framework/base/temp_folder.h"
+#include "container/sample_app.h"
 
 namespace vyn {
 namespace {
 
 namespace fs = std::filesystem;
 using Names = std::vector<std::string>;
+using testing::SampleAppFolder;
 using testing::TempFolder;
 
 // ---- the page sequence on its own ----
@@ -110,22 +111,13 @@ TEST(WizardPagesTest, UnknownLayoutOrPageIsRefusedWithTheNames) {
 class WizardLogicTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        previous_ = setPlatform(&platform_);
-        startFramework();
-        folder_ = new TempFolder();
-        root_ = folder_->path() + "app/";
-        fs::create_directories(root_);
-        for (const char* sub : {"data", "images"})
-            fs::copy(std::string(VYN_SOURCE_DIR) + "/sample/" + sub, root_ + sub, fs::copy_options::recursive);
-        initFrameworkPaths(root_);
+        app_ = new SampleAppFolder();
         container_ = new TDataContainer(nullptr);
         ASSERT_EQ(container_->LoadErrors().Count(), 0);
     }
     static void TearDownTestSuite() {
         delete container_;
-        delete folder_;
-        resetFormatSettings();
-        setPlatform(previous_);
+        delete app_;
     }
 
     WizardLogicTest() : wizard_(*container_) { planner().InitializePlanner(); }
@@ -139,10 +131,7 @@ protected:
     }
     bool included(TVynWizardPage page) const { return wizard_.Pages().Included(page); }
 
-    static inline TRecordingPlatform platform_;
-    static inline IPlatformServices* previous_ = nullptr;
-    static inline TempFolder* folder_ = nullptr;
-    static inline std::string root_;
+    static inline SampleAppFolder* app_ = nullptr;
     static inline TDataContainer* container_ = nullptr;
     TVynWizardLogic wizard_;
 };
@@ -293,23 +282,12 @@ TEST_F(WizardLogicTest, FeedAndMotorizationPicturesFollowTheSelections) {
 }
 
 TEST(WizardLogicLinksTest, AMissingCatalogTableIsListedAndNothingElseIsMissing) {
-    TRecordingPlatform platform;
-    IPlatformServices* previous = setPlatform(&platform);
-    startFramework();
-    TempFolder folder;
-    const std::string root = folder.path() + "app/";
-    fs::create_directories(root);
-    fs::copy(std::string(VYN_SOURCE_DIR) + "/sample/data", root + "data", fs::copy_options::recursive);
-    initFrameworkPaths(root);
-    {
-        TDataContainer container(nullptr);
-        delete container.FindComponent("FeedData1");
-        TVynWizardLogic wizard(container);
-        ASSERT_EQ(wizard.MissingLinks().Count(), 1);
-        EXPECT_EQ(wizard.MissingLinks().Strings(0).rfind("No Data Connection for ", 0), 0u);
-    }
-    resetFormatSettings();
-    setPlatform(previous);
+    SampleAppFolder app({"data"});
+    TDataContainer container(nullptr);
+    delete container.FindComponent("FeedData1");
+    TVynWizardLogic wizard(container);
+    ASSERT_EQ(wizard.MissingLinks().Count(), 1);
+    EXPECT_EQ(wizard.MissingLinks().Strings(0).rfind("No Data Connection for ", 0), 0u);
 }
 
 }  // namespace

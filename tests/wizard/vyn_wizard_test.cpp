@@ -30,33 +30,25 @@
 #include <lom/quote_list.h>
 #include <planner/planner_controller.h>
 
-#include "framework/base/temp_folder.h"
+#include "container/sample_app.h"
 
 namespace vyn {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::SampleAppFolder;
 using testing::TempFolder;
 
 class WizardWindowTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        previous_ = setPlatform(&platform_);
-        startFramework();
-        folder_ = new TempFolder();
-        root_ = folder_->path() + "app/";
-        fs::create_directories(root_);
-        for (const char* sub : {"data", "images"})
-            fs::copy(std::string(VYN_SOURCE_DIR) + "/sample/" + sub, root_ + sub, fs::copy_options::recursive);
-        initFrameworkPaths(root_);
+        app_ = new SampleAppFolder();
         container_ = new TDataContainer(nullptr);
         ASSERT_EQ(container_->LoadErrors().Count(), 0);
     }
     static void TearDownTestSuite() {
         delete container_;
-        delete folder_;
-        resetFormatSettings();
-        setPlatform(previous_);
+        delete app_;
     }
 
     WizardWindowTest() {
@@ -86,10 +78,7 @@ protected:
         return w && !w->isHidden();
     }
 
-    static inline TRecordingPlatform platform_;
-    static inline IPlatformServices* previous_ = nullptr;
-    static inline TempFolder* folder_ = nullptr;
-    static inline std::string root_;
+    static inline SampleAppFolder* app_ = nullptr;
     static inline TDataContainer* container_ = nullptr;
     std::unique_ptr<TfrmVynWizard> wizard_;
 };

@@ -1,0 +1,53 @@
+// sample_app.h - a copy of the sample application folder set up as the program's
+// (framework started, paths pointed at it, a recording platform installed), for
+// tests that load the data container on real data.
+#pragma once
+
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+
+#include <framework/base/numbers.h>
+#include <framework/base/platform.h>
+#include <framework/ini/framework_startup.h>
+#include <framework/persist/app_paths.h>
+
+#include "framework/base/temp_folder.h"
+
+#ifndef VYN_SOURCE_DIR
+#error "sample_app.h needs VYN_SOURCE_DIR, the source root"
+#endif
+
+namespace vyn::testing {
+
+class SampleAppFolder {
+public:
+    /// Copies the named folders of sample/ (by default the catalog and the pictures).
+    explicit SampleAppFolder(std::initializer_list<const char*> folders = {"data", "images"})
+        : previous_(setPlatform(&platform_)), root_(folder_.path() + "app/") {
+        startFramework();
+        std::filesystem::create_directories(root_);
+        for (const char* sub : folders)
+            std::filesystem::copy(std::string(VYN_SOURCE_DIR) + "/sample/" + sub, root_ + sub,
+                                  std::filesystem::copy_options::recursive);
+        initFrameworkPaths(root_);
+    }
+    ~SampleAppFolder() {
+        resetFormatSettings();
+        setPlatform(previous_);
+    }
+    SampleAppFolder(const SampleAppFolder&) = delete;
+    SampleAppFolder& operator=(const SampleAppFolder&) = delete;
+
+    /// The application folder, with a trailing "/".
+    const std::string& root() const { return root_; }
+    TRecordingPlatform& platform() { return platform_; }
+
+private:
+    TempFolder folder_;
+    TRecordingPlatform platform_;
+    IPlatformServices* previous_;
+    std::string root_;
+};
+
+}  // namespace vyn::testing
