@@ -5,6 +5,7 @@
 #include <controls/property_edit.h>
 
 #include <QColor>
+#include <QFrame>
 #include <QPainter>
 #include <QPalette>
 #include <QRect>
@@ -46,6 +47,18 @@ inline void paintFlatBorder(QPainter& painter, QRect r, TFlatStyle flat, bool ho
         drawFrameLine(painter, r, flSunken, palette, borderColor);
     else
         drawFrameLine(painter, r, flColor, palette, hotOrFocused ? palette.color(QPalette::Base) : borderColor);
+}
+
+/// Gives a framed view the room its flat border is painted in: two pixels outside
+/// the viewport, or the style's own frame for fsCTL3D. A view without a frame keeps none.
+inline void applyFlatFrame(QFrame& frame, TFlatStyle flat) {
+    if (frame.frameShape() == QFrame::NoFrame) return;
+    if (flat == fsCTL3D) {
+        frame.setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    } else {
+        frame.setFrameStyle(QFrame::Box | QFrame::Plain);
+        frame.setLineWidth(2);
+    }
 }
 
 }  // namespace vyn::detail

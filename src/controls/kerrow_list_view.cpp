@@ -20,6 +20,7 @@ TKerrowListView::TKerrowListView(QWidget* parent) : QTreeWidget(parent) {
     setWordWrap(true);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    detail::applyFlatFrame(*this, flat_);
     header()->setSectionsClickable(false);
     header()->setStretchLastSection(true);
     setColumnCount(1);
@@ -35,6 +36,7 @@ TKerrowListView::~TKerrowListView() {
 void TKerrowListView::SetFlat(TFlatStyle flat) {
     if (flat == flat_) return;
     flat_ = flat;
+    detail::applyFlatFrame(*this, flat_);
     update();
 }
 
@@ -61,8 +63,27 @@ void TKerrowListView::AddItem(const QString& caption, const QStringList& subItem
     TListViewItem item{fromQString(caption), {}, {}, entry};
     for (const QString& s : subItems) item.SubItems.push_back(fromQString(s));
     item.SubItemImages.assign(item.SubItems.size(), -1);
+    // One row more, without rebuilding the others (the explorer adds a whole category).
+    addTopLevelItem(makeRow(item));
     rules_.Items().push_back(std::move(item));
-    showItems();
+}
+
+TLOMEntry* TKerrowListView::EntryOf(const QTreeWidgetItem* row) {
+    if (!row) return nullptr;
+    return reinterpret_cast<TLOMEntry*>(row->data(0, Qt::UserRole).value<quintptr>());
+}
+
+QTreeWidgetItem* TKerrowListView::makeRow(const TListViewItem& item) const {
+    auto* row = new QTreeWidgetItem;
+    row->setText(0, toQString(item.Caption));
+    for (std::size_t i = 0; i < item.SubItems.size(); ++i) {
+        const int column = static_cast<int>(i) + 1;
+        row->setText(column, toQString(item.SubItems[i]));
+        const int image = i < item.SubItemImages.size() ? item.SubItemImages[i] : -1;
+        if (images_ && image >= 0) row->setIcon(column, images_->Image(image));
+    }
+    row->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(item.Data)));
+    return row;
 }
 
 void TKerrowListView::ClearItems() {
@@ -89,18 +110,7 @@ void TKerrowListView::showItems() {
     setUpdatesEnabled(false);
     clear();
     QList<QTreeWidgetItem*> rows;
-    for (const TListViewItem& item : rules_.Items()) {
-        auto* row = new QTreeWidgetItem;
-        row->setText(0, toQString(item.Caption));
-        for (std::size_t i = 0; i < item.SubItems.size(); ++i) {
-            const int column = static_cast<int>(i) + 1;
-            row->setText(column, toQString(item.SubItems[i]));
-            const int image = i < item.SubItemImages.size() ? item.SubItemImages[i] : -1;
-            if (images_ && image >= 0) row->setIcon(column, images_->Image(image));
-        }
-        row->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(item.Data)));
-        rows << row;
-    }
+    for (const TListViewItem& item : rules_.Items()) rows << makeRow(item);
     addTopLevelItems(rows);
     setUpdatesEnabled(true);
 }

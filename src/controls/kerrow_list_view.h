@@ -46,6 +46,8 @@ public:
     /// Appends a row showing a part entry (the price column is filled by RefreshPrices).
     void AddItem(const QString& caption, const QStringList& subItems, TLOMEntry* entry = nullptr);
     void ClearItems();
+    /// The part entry a row shows; null for a row without one.
+    static TLOMEntry* EntryOf(const QTreeWidgetItem* row);
     /// The price caption, then each entry's price text and discount image.
     void RefreshPrices() { rules_.RefreshPrices(); }
     /// The images of the sub-items (discount images by index); not owned.
@@ -68,6 +70,7 @@ protected:
 private:
     void showColumns();
     void showItems();
+    QTreeWidgetItem* makeRow(const TListViewItem& item) const;
 
     TKerrowListViewRules rules_;
     TKerrowImageList* images_ = nullptr;

@@ -17,6 +17,7 @@ TVynTreeView::TVynTreeView(QWidget* parent) : QTreeWidget(parent) {
     setHeaderHidden(true);
     setColumnCount(1);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    detail::applyFlatFrame(*this, flat_);
     rules_.OnBuilt = [this] { showTree(); };
     rules_.OnDatabaseGone = [this] { clearTree(false); };
 }
@@ -36,6 +37,7 @@ void TVynTreeView::SetBorderColor(const QColor& color) {
 void TVynTreeView::SetFlat(TFlatStyle flat) {
     if (flat == flat_) return;
     flat_ = flat;
+    detail::applyFlatFrame(*this, flat_);
     update();
 }
 

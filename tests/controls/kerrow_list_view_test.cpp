@@ -8,7 +8,13 @@
 #include <controls/group_box.h>
 #include <controls/kerrow_image_list.h>
 
+#include <controls/vyn_tree_view.h>
+
+#include <QApplication>
+#include <QEnterEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 
 #include "planner/planner_test_support.h"
 
@@ -178,6 +184,69 @@ TEST_F(KerrowListViewTest, AGroupBoxPassesANoticeGivenToItOnToItsChildren) {
     box.PropertyChanged(world.planner, 0);
     EXPECT_EQ(rows(*outer), (QStringList{"3.7 m reflector", "Motorized az/el positioner"}));
     EXPECT_EQ(rows(*nested), rows(*outer));
+}
+
+}  // namespace
+}  // namespace vyn
+
+namespace vyn {
+namespace {
+
+/// The flat border of the list view and the tree view: a button-face line, then
+/// a sunken line (fsBevel) or one in the window colour while hot, else BorderColor.
+TEST(FlatBorderTest, ListAndTreeDrawTheirFlatBorder) {
+    QWidget window;
+    window.resize(400, 200);
+    auto* list = new TKerrowListView(&window);
+    list->setGeometry(10, 10, 150, 100);
+    auto* tree = new TVynTreeView(&window);
+    tree->setGeometry(200, 10, 150, 100);
+    auto* focus = new QLineEdit(&window);
+    focus->setGeometry(10, 150, 100, 22);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    focus->setFocus();
+    QApplication::processEvents();
+
+    for (QAbstractScrollArea* view : {static_cast<QAbstractScrollArea*>(list), static_cast<QAbstractScrollArea*>(tree)}) {
+        SCOPED_TRACE(view == list ? "list" : "tree");
+        auto set = [&](TFlatStyle flat, QColor color) {
+            if (view == list) {
+                list->SetFlat(flat);
+                list->SetBorderColor(color);
+            } else {
+                tree->SetFlat(flat);
+                tree->SetBorderColor(color);
+            }
+        };
+        auto pixel = [&](int x, int y) { return view->grab().toImage().pixel(x, y); };
+        const QPalette& pal = view->palette();
+        set(fsFlat, Qt::red);
+        EXPECT_EQ(pixel(0, 0), pal.color(QPalette::Button).rgb());
+        EXPECT_EQ(pixel(1, 50), QColor(Qt::red).rgb());
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QApplication::sendEvent(view, &enter);
+        EXPECT_EQ(pixel(1, 50), pal.color(QPalette::Base).rgb());  // hot
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(view, &leave);
+        EXPECT_EQ(pixel(1, 50), QColor(Qt::red).rgb());
+        set(fsBevel, Qt::red);
+        EXPECT_EQ(pixel(1, 50), pal.color(QPalette::Dark).rgb());
+        set(fsCTL3D, Qt::red);
+        EXPECT_NE(pixel(1, 50), QColor(Qt::red).rgb());
+    }
+}
+
+TEST(KerrowListViewRowsTest, RowsKeepTheirEntries) {
+    TKerrowListView view;
+    view.SetColumns({"Part #", "Description"});
+    view.AddItem("A", {"first"});
+    view.AddItem("B", {"second"});
+    EXPECT_EQ(view.topLevelItemCount(), 2);
+    EXPECT_EQ(view.topLevelItem(1)->text(1), "second");
+    EXPECT_EQ(TKerrowListView::EntryOf(view.topLevelItem(0)), nullptr);
+    view.ClearItems();
+    EXPECT_EQ(view.topLevelItemCount(), 0);
 }
 
 }  // namespace
