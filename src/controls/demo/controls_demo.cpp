@@ -164,12 +164,17 @@ QWidget* wizardPage(TVynPlannerController2* planner, TDataContainer& d) {
     plain(propertyEdit<TYARVPropertyEdit>(sizeBox, planner, "TypeApproval", "Type Approval:"))->move(20, 52);
     plain(propertyEdit<TYARVPropertyEdit>(sizeBox, planner, "Band", "Frequency Band:"))->move(20, 74);
     plain(propertyEdit<TYARVPropertyEdit>(sizeBox, planner, "Polarization", "Polarization:"))->move(20, 96);
+    plain(propertyEdit<TYARVPropertyEdit>(sizeBox, planner, "DeIce", "Reflector Heating:"))->move(20, 118);
     auto* hint = plain(new TKerrowLabel(sizeBox));
-    hint->SetCaption("Pick a size: the picture and the hint follow the planner.");
+    hint->SetCaption("Pick a size: the picture follows the planner; the de-icing choice picks this hint.");
     hint->SetCaptions({"A controller is required with a selection of Anti-icing pads.",
                        "A controller is required with the selection of a Walton Snow Shield."});
     hint->setWordWrap(true);
-    hint->setGeometry(20, 118, 360, 40);
+    hint->setGeometry(20, 140, 420, 40);
+    // As the wizard does: the hint's line follows the de-icing selection.
+    planner->OnChange.set([planner, hint](TObject*) {
+        hint->SetActiveCaption(planner->DeIceOptionIsSnowShield() ? 1 : planner->DeIce() == diAntiIcingPads ? 0 : -1);
+    });
     auto* picture = new TKerrowImage(sizeBox);
     picture->setObjectName("imgAntenna");
     picture->resize(130, 150);
@@ -284,6 +289,38 @@ QWidget* explorerPage(TVynPlannerController2* planner, TDataContainer& d, TKerro
     return page;
 }
 
+/// A notebook of two named pages switched through its link by two speed buttons.
+QWidget* notebookPage() {
+    auto* page = new TKerrowPanel;
+    page->SetBevelOuter(bvNone);
+    page->SetInnerBorder(6);
+    auto* buttons = new TKerrowPanel(page);
+    buttons->SetInnerBorder(2);
+    buttons->resize(10, 34);
+    page->SetChildAlign(buttons, alTop);
+    auto* notebook = new QStackedWidget(page);
+    page->SetChildAlign(notebook, alClient);
+    for (const char* name : {"Codes", "Groups"}) {
+        auto* sheet = new TKerrowPanel;
+        sheet->setObjectName(name);
+        sheet->SetBevelOuter(bvLowered);
+        sheet->SetCaption(QString("Notebook page \"%1\"").arg(name));
+        notebook->addWidget(sheet);
+    }
+    auto link = std::make_shared<TNoteBookControl>();
+    link->SetNoteBook(notebook);
+    for (const char* name : {"Codes", "Groups"}) {
+        auto* button = new TAlignSpeedButton(buttons);
+        button->SetAutoEdges(6);
+        button->SetAutoWidth(true);
+        button->SetCaption(name);
+        button->resize(button->width(), 26);
+        button->SetAlign(alLeft);
+        QObject::connect(button, &QAbstractButton::clicked, button, [link, name] { link->SetActivePage(name); });
+    }
+    return page;
+}
+
 Gallery build(const std::string& root) {
     Gallery g;
     initFrameworkPaths(root);
@@ -342,6 +379,7 @@ Gallery build(const std::string& root) {
     g.pages->addTab(wizardPage(g.planner.get(), *g.container), "Wizard controls");
     g.pages->addTab(contactPage(*g.container), "Contact");
     g.pages->addTab(explorerPage(g.planner.get(), *g.container, images), "Explorer");
+    g.pages->addTab(notebookPage(), "Notebook");
     auto* disabled = new QLabel("Never shown: this page is disabled.");
     disabled->setEnabled(false);
     g.pages->addTab(disabled, "Preview (disabled)");
@@ -405,6 +443,7 @@ int main(int argc, char** argv) {
         }
         if (parser.isSet(quitOption)) QTimer::singleShot(parser.value(quitOption).toInt(), &app, &QApplication::quit);
         code = app.exec();
+        g.planner->OnChange.clear();  // the hint goes with the window
         g.window.reset();
         g.planner.reset();
     }
