@@ -19,6 +19,7 @@
 #include <shell/sales_contact_dialog.h>
 #include <shell/screenshots.h>
 #include <shell/startup.h>
+#include <shell/wizard_window.h>
 
 #ifndef VYN_VERSION
 #define VYN_VERSION "0.0.0"
@@ -57,9 +58,7 @@ int main(int argc, char** argv) {
         startFramework();
         registerSalesContactDialog();
 
-        // The wizard window arrives with its own library; until then New and the
-        // sections stay disabled.
-        TStartup start = startVynPlanner({});
+        TStartup start = startVynPlanner(wizardWindows);
         if (args.isSet(screenshots)) {
             code = writeScreenshots(args.value(screenshots), start) ? 0 : 1;
         } else {

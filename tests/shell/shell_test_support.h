@@ -47,8 +47,9 @@ protected:
         registerSalesContactDialog();
         namespace fs = std::filesystem;
         fs::create_directories(folder_.path() + "app");
-        fs::copy(std::string(VYN_SOURCE_DIR) + "/sample/data", folder_.path() + "app/data",
-                 fs::copy_options::recursive);
+        for (const char* sub : {"data", "images"})
+            fs::copy(std::string(VYN_SOURCE_DIR) + "/sample/" + sub, folder_.path() + "app/" + sub,
+                     fs::copy_options::recursive);
         root_ = folder_.path() + "app/";
         initFrameworkPaths(root_);
     }

@@ -1,0 +1,93 @@
+// wizard_run_test.cpp - the main window with the real wizard window: Cancel
+// leaves everything as it was, Finish (after Next through every page) shows the
+// planner in the tree and the status bar.
+#include <shell/wizard_window.h>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <container/data_container.h>
+#include <controls/qt_text.h>
+#include <planner/planner_controller.h>
+#include <shell/main_form.h>
+#include <wizard/vyn_wizard.h>
+
+#include "shell/shell_test_support.h"
+
+namespace vyn {
+namespace {
+
+class WizardRunTest : public testing::AppFolderTest {
+protected:
+    WizardRunTest() {
+        container_ = std::make_unique<TDataContainer>(nullptr);
+        form_ = std::make_unique<TfrmVynMainForm>(*container_, wizardWindows(*container_));
+        form_->show();
+    }
+    ~WizardRunTest() override {
+        form_.reset();
+        container_.reset();
+    }
+
+    /// Plays `user` on the wizard window once it shows.
+    void whenWizardShows(std::function<void(TfrmVynWizard&)> user) {
+        auto* timer = new QTimer(form_.get());
+        timer->setInterval(10);
+        QObject::connect(timer, &QTimer::timeout, [this, timer, user] {
+            auto* wizard = dynamic_cast<TfrmVynWizard*>(QApplication::activeModalWidget());
+            if (!wizard) return;
+            timer->stop();
+            timer->deleteLater();
+            mainHidden_ = !form_->isVisible();
+            user(*wizard);
+        });
+        timer->start();
+    }
+
+    std::unique_ptr<TDataContainer> container_;
+    std::unique_ptr<TfrmVynMainForm> form_;
+    bool mainHidden_ = false;
+};
+
+TEST_F(WizardRunTest, CancelLeavesTheMainWindowAsItWas) {
+    whenWizardShows([](TfrmVynWizard& wizard) { wizard.CancelButton()->click(); });
+    form_->NewClick();
+    for (const auto& m : platform_.messages) ADD_FAILURE() << m.text;
+    EXPECT_TRUE(mainHidden_);
+    EXPECT_TRUE(form_->isVisible());
+    EXPECT_FALSE(form_->TreeView1()->isEnabled());
+    EXPECT_EQ(form_->StatusPanel(0)->text(), "Inactive");
+    EXPECT_TRUE(form_->Session().ImageEmpty());
+}
+
+TEST_F(WizardRunTest, FinishAfterEveryPageShowsThePlanner) {
+    int pages = 0;
+    whenWizardShows([&](TfrmVynWizard& wizard) {
+        wizard.Logic().Controller().SetWizardFileName(root_ + "walked");
+        while (wizard.isVisible() && pages < 40) {
+            wizard.NextClick();
+            ++pages;
+        }
+        if (wizard.isVisible()) wizard.CancelButton()->click();
+    });
+    form_->NewClick();
+    EXPECT_LT(pages, 40) << "Finish was reached";
+    EXPECT_TRUE(platform_.messages.empty());
+    EXPECT_TRUE(form_->TreeView1()->isEnabled());
+    EXPECT_EQ(form_->StatusPanel(0)->text(), "Edit");
+    EXPECT_EQ(form_->StatusPanel(2)->text(), toQString("Planner File:" + root_ + "walked.uvk"));
+    EXPECT_TRUE(form_->StatusPanel(1)->text().contains(" - "));
+    EXPECT_FALSE(form_->Session().ImageEmpty());
+    // VYN_SHOTS=DIR keeps a picture of the window with a planner, for checking its layout.
+    QApplication::processEvents();
+    if (const QString shots = qEnvironmentVariable("VYN_SHOTS"); !shots.isEmpty())
+        EXPECT_TRUE(form_->grab().save(shots + "/main-planner.png"));
+}
+
+}  // namespace
+}  // namespace vyn
