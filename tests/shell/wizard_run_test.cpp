@@ -70,6 +70,7 @@ TEST_F(WizardRunTest, FinishAfterEveryPageShowsThePlanner) {
     whenWizardShows([&](TfrmVynWizard& wizard) {
         wizard.Logic().Controller().SetWizardFileName(root_ + "walked");
         while (wizard.isVisible() && pages < 40) {
+            QApplication::processEvents();  // as between a user's clicks
             wizard.NextClick();
             ++pages;
         }
@@ -81,7 +82,11 @@ TEST_F(WizardRunTest, FinishAfterEveryPageShowsThePlanner) {
     EXPECT_TRUE(form_->TreeView1()->isEnabled());
     EXPECT_EQ(form_->StatusPanel(0)->text(), "Edit");
     EXPECT_EQ(form_->StatusPanel(2)->text(), toQString("Planner File:" + root_ + "walked.uvk"));
-    EXPECT_TRUE(form_->StatusPanel(1)->text().contains(" - "));
+    // The size and antenna of the saved planner.
+    const TVynPlannerController2& planner = *container_->Planner();
+    container_->Planner()->LoadFromFile(root_ + "walked.uvk");
+    EXPECT_EQ(form_->StatusPanel(1)->text(),
+              toQString(planner.AntennaSizeString() + " - " + planner.GetPartNumber(kAntennaSelection)));
     EXPECT_FALSE(form_->Session().ImageEmpty());
     // VYN_SHOTS=DIR keeps a picture of the window with a planner, for checking its layout.
     QApplication::processEvents();
