@@ -151,12 +151,12 @@ bool TPlannerSession::New() {
         ok = wizard->ShowModal();
         if (ok) {
             call(FHooks.ShowFeedback);
+            // Released once the quote is in place, or when taking it failed.
+            Finally releaseFeedback([this] { call(FHooks.ReleaseFeedback); });
             takeWizardResult(wizard->Logic());
             if (!ImageEmpty()) FTreeEnabled = true;
+            wizard.reset();
         }
-        wizard.reset();
-        // The quote is in place; the feedback has nothing left to wait for.
-        if (ok) call(FHooks.ReleaseFeedback);
     }
     return ok;
 }

@@ -256,7 +256,6 @@ void TfrmVynMainForm::buildClient() {
 }
 
 void TfrmVynMainForm::FormCreate() {
-    caption_ = windowTitle();
     tree_->expandAll();
     // The date the program was built (its file's last change), in the short date format.
     const QDate built = QFileInfo(QCoreApplication::applicationFilePath()).lastModified().date();

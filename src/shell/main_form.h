@@ -85,8 +85,6 @@ private:
     QLabel* panels_[3] = {};
     QLabel* date_ = nullptr;
     std::unique_ptr<TfrmFeedBack> feedback_;
-    QString caption_;
-    bool shownOnce_ = false;
 };
 
 }  // namespace vyn
