@@ -230,5 +230,21 @@ TEST_F(MainFormTest, OpenTakesPlannerFilesAndRefusesOthers) {
     EXPECT_EQ(other->StatusPanel(0)->text(), "Inactive");
 }
 
+TEST_F(MainFormTest, AnErrorWhileReopeningASectionIsShownAndTheWindowStays) {
+    // An old planner opens silently; its section cannot be read.
+    write("old.uvk", std::string("PRJU\xAAJRP", 8) + std::string(32, '\0'));
+    form_->OpenFile(root_ + "old.uvk");
+    ASSERT_TRUE(form_->TreeView1()->isEnabled());
+    EXPECT_TRUE(platform_.messages.empty());
+    userChooses(as24MeterTamsel, "", true);
+    hover(3);
+    click(3);
+    ASSERT_EQ(platform_.messages.size(), 1u);
+    EXPECT_EQ(platform_.messages[0].text, "Invalid File Type in TVynPlannerController2");
+    EXPECT_EQ(platform_.messages[0].type, TMsgDlgType::mtError);
+    EXPECT_TRUE(form_->isVisible());
+    EXPECT_EQ(platform_.cursors.back(), TBusyCursor::crDefault);
+}
+
 }  // namespace
 }  // namespace vyn
