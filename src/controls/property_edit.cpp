@@ -313,7 +313,11 @@ void TCustomPropertyEdit::sync() {
     if (syncing_ || !logic_ || !button_ || !popUp_) return;
     syncing_ = true;
     const QString shown = toQString(logic_->Text());
-    if (text() != shown) setText(shown);
+    if (text() != shown) {
+        setText(shown);
+        // A value shown from the property starts at its beginning, as a typed one does not.
+        if (!hasFocus()) setCursorPosition(0);
+    }
     setReadOnly(logic_->ReadOnly());
     setEnabled(logic_->Enabled());
     if (button_->Kind() != logic_->ButtonKind() || (!button_->isHidden()) != logic_->ButtonVisible()) {

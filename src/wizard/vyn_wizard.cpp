@@ -3,6 +3,7 @@
 #include <wizard/vyn_wizard.h>
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -75,6 +76,9 @@ TfrmVynWizard::TfrmVynWizard(TDataContainer& container, QWidget* parent) : QDial
     };
     applyView();
     pageChanged();
+    // The controls posted their binding; let it run now, as the message loop would
+    // once, so that they follow the selections the caller makes before showing us.
+    QCoreApplication::sendPostedEvents();
 }
 
 TfrmVynWizard::~TfrmVynWizard() {

@@ -90,7 +90,7 @@ TEST_F(WizardWindowTest, TheWindowHasItsCaptionSizeAndFirstPage) {
     EXPECT_FALSE(wizard_->BackButton()->isEnabled());
     EXPECT_EQ(wizard_->NextButton()->text(), "Next >");
     EXPECT_EQ(wizard_->ContactEdits().size(), 10u);
-    EXPECT_EQ(wizard_->Edit("propedtBand")->Logic().Text(), "C-Band");
+    EXPECT_EQ(wizard_->Edit("propedtBand")->Logic().Text(), "Ku-Band");
 }
 
 TEST_F(WizardWindowTest, TheDefaultRunWalksToFinishAndWritesTheNamedFiles) {
@@ -116,6 +116,17 @@ TEST_F(WizardWindowTest, TheDefaultRunWalksToFinishAndWritesTheNamedFiles) {
     EXPECT_TRUE(fs::exists(out.path() + "station.mzt"));
     EXPECT_GT(logic().QuoteDataset().QuoteList().Count(), 0);
     EXPECT_EQ(logic().QuoteDataset().QuoteList().ContactInfo().CompanyName, "Polar Teleport");
+}
+
+TEST_F(WizardWindowTest, ControlsAreBoundBeforeTheCallerStartsThePlanner) {
+    // The caller starts the planner right after creating the window, before any
+    // event loop runs: the controls must already follow it, as the command line's do.
+    TfrmVynWizard fresh(*container_);
+    fresh.Logic().Controller().InitializePlanner();
+    EXPECT_EQ(fresh.Edit("propedtBand")->Logic().Text(), "Ku-Band");
+    EXPECT_EQ(fresh.Logic().Controller().Band(), TBand::Ku);
+    EXPECT_FALSE(fresh.Logic().Controller().GetPartNumber(kAntennaSelection).empty());
+    EXPECT_TRUE(fresh.Edit("partedtAntennaSelection")->Logic().Enabled());
 }
 
 TEST_F(WizardWindowTest, TypeApprovalHidesThePolarizationControlAndDropsTheFeedPage) {
