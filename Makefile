@@ -28,7 +28,7 @@ cli: release
 	@echo "built build/release/bin/vyn"
 
 run: release
-	@if [ -x build/release/bin/vynplanner ]; then build/release/bin/vynplanner; else build/release/bin/vyn --help; fi
+	build/release/bin/vynplanner
 
 bench: release
 	@found=0; for b in build/release/bin/*_bench; do [ -x "$$b" ] && { found=1; "$$b"; }; done; [ $$found = 1 ] || echo "no benchmarks yet"
