@@ -21,39 +21,19 @@
 #include <lom/quote_list.h>
 #include <planner/planner_controller.h>
 
-#include "framework/base/temp_folder.h"
+#include "container/headless_wizard.h"
+#include "container/sample_app.h"
 
 namespace vyn {
 namespace {
 
 namespace fs = std::filesystem;
 
-/// A wizard window without a window: `run` plays the user; true finishes.
-class HeadlessWizard : public IPlannerWizard {
-public:
-    HeadlessWizard(TDataContainer& container, std::function<bool(TVynWizardLogic&)> run)
-        : logic_(container), run_(std::move(run)) {}
-    TVynWizardLogic& Logic() override { return logic_; }
-    bool ShowModal() override {
-        const bool ok = run_ && run_(logic_);
-        if (ok) logic_.Finish();
-        return ok;
-    }
-
-private:
-    TVynWizardLogic logic_;
-    std::function<bool(TVynWizardLogic&)> run_;
-};
+using testing::HeadlessWizard;
 
 class PlannerSessionTest : public ::testing::Test {
 protected:
-    PlannerSessionTest() : previous_(setPlatform(&platform_)) {
-        startFramework();
-        fs::create_directories(folder_.path() + "app");
-        fs::copy(std::string(VYN_SOURCE_DIR) + "/sample/data", folder_.path() + "app/data",
-                 fs::copy_options::recursive);
-        root_ = folder_.path() + "app/";
-        initFrameworkPaths(root_);
+    PlannerSessionTest() {
         container_ = std::make_unique<TDataContainer>(nullptr);
         TSessionHooks hooks;
         hooks.HideMain = [this] { events_.push_back("hide"); };
@@ -71,8 +51,6 @@ protected:
     ~PlannerSessionTest() override {
         session_.reset();
         container_.reset();
-        resetFormatSettings();
-        setPlatform(previous_);
     }
 
     /// The user's run: the size, a planner file name, then Finish (or Cancel).
@@ -90,10 +68,9 @@ protected:
         std::ofstream(root_ + name, std::ios::binary) << bytes;
     }
 
-    TRecordingPlatform platform_;
-    IPlatformServices* previous_;
-    testing::TempFolder folder_;
-    std::string root_;
+    testing::SampleAppFolder app_{{"data"}};
+    TRecordingPlatform& platform_ = app_.platform();
+    const std::string root_ = app_.root();
     std::unique_ptr<TDataContainer> container_;
     std::unique_ptr<TPlannerSession> session_;
     std::function<bool(TVynWizardLogic&)> run_;
