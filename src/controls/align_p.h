@@ -1,5 +1,5 @@
 // align_p.h - the standard alignment of aligned child controls, shared by the
-// containers of this folder (the group box keeps its own copy in its .cpp).
+// containers of this folder.
 #pragma once
 
 #include <controls/group_box.h>
@@ -19,11 +19,12 @@ inline TAlign childAlign(const QWidget* child) {
 
 /// Places the visible aligned children of `parent` in `r`: top, bottom, left and
 /// right ones along the sides in child order, then the client ones in what is left.
-inline void alignChildren(QWidget* parent, QRect r) {
+/// `alignOf` and `shown` say how a container sees its children.
+template <class AlignOf, class Shown>
+void alignChildren(QWidget* parent, QRect r, AlignOf alignOf, Shown shown) {
     for (TAlign side : {alTop, alBottom, alLeft, alRight, alClient}) {
         for (QWidget* c : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (c->isHidden() && c->testAttribute(Qt::WA_WState_ExplicitShowHide)) continue;
-            if (childAlign(c) != side) continue;
+            if (!shown(c) || alignOf(c) != side) continue;
             switch (side) {
                 case alTop: c->setGeometry(r.left(), r.top(), r.width(), c->height()); r.setTop(r.top() + c->height()); break;
                 case alBottom:
@@ -39,6 +40,12 @@ inline void alignChildren(QWidget* parent, QRect r) {
             }
         }
     }
+}
+
+/// The same with the alignment kept on the child and its own visibility.
+inline void alignChildren(QWidget* parent, QRect r) {
+    alignChildren(parent, r, [](const QWidget* c) { return childAlign(c); },
+                  [](const QWidget* c) { return !(c->isHidden() && c->testAttribute(Qt::WA_WState_ExplicitShowHide)); });
 }
 
 }  // namespace vyn::detail

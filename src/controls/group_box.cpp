@@ -1,6 +1,7 @@
 // group_box.cpp - the column group box's hooks, alignment and painting.
 #include <controls/group_box.h>
 
+#include <controls/align_p.h>
 #include <controls/notice_dispatch.h>
 
 #include <QChildEvent>
@@ -148,25 +149,9 @@ void TKerrowGroupBox::AlignControls() {
     if (loading_) return;
     layingOut_ = true;
     // The standard alignment of the aligned children: the sides first, then the client.
-    QRect r = AlignRect();
-    for (TAlign side : {alTop, alBottom, alLeft, alRight, alClient}) {
-        for (QWidget* c : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (!visibleInBox(c) || ChildAlign(c) != side) continue;
-            switch (side) {
-                case alTop: c->setGeometry(r.left(), r.top(), r.width(), c->height()); r.setTop(r.top() + c->height()); break;
-                case alBottom:
-                    c->setGeometry(r.left(), r.bottom() + 1 - c->height(), r.width(), c->height());
-                    r.setBottom(r.bottom() - c->height());
-                    break;
-                case alLeft: c->setGeometry(r.left(), r.top(), c->width(), r.height()); r.setLeft(r.left() + c->width()); break;
-                case alRight:
-                    c->setGeometry(r.right() + 1 - c->width(), r.top(), c->width(), r.height());
-                    r.setRight(r.right() - c->width());
-                    break;
-                default: c->setGeometry(r); break;
-            }
-        }
-    }
+    detail::alignChildren(
+        this, AlignRect(), [this](const QWidget* c) { return ChildAlign(c); },
+        [](const QWidget* c) { return visibleInBox(c); });
     layingOut_ = false;
     layoutColumnControls();
 }
