@@ -1,18 +1,15 @@
 // kerrow_list_view.cpp - the description and price list view.
 #include <controls/kerrow_list_view.h>
 
-#include <controls/flat_border_p.h>
 #include <controls/kerrow_image_list.h>
 #include <controls/qt_text.h>
 
-#include <QEvent>
 #include <QHeaderView>
 #include <QPaintEvent>
-#include <QPainter>
 
 namespace vyn {
 
-TKerrowListView::TKerrowListView(QWidget* parent) : QTreeWidget(parent) {
+TKerrowListView::TKerrowListView(QWidget* parent) : TFlatTreeWidget(parent) {
     borderColor_ = palette().color(QPalette::Button);
     setRootIsDecorated(false);
     setItemsExpandable(false);
@@ -20,7 +17,6 @@ TKerrowListView::TKerrowListView(QWidget* parent) : QTreeWidget(parent) {
     setWordWrap(true);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    detail::applyFlatFrame(*this, flat_);
     header()->setSectionsClickable(false);
     header()->setStretchLastSection(true);
     setColumnCount(1);
@@ -31,19 +27,6 @@ TKerrowListView::TKerrowListView(QWidget* parent) : QTreeWidget(parent) {
 TKerrowListView::~TKerrowListView() {
     rules_.OnColumnsChanged = nullptr;
     rules_.OnItemsChanged = nullptr;
-}
-
-void TKerrowListView::SetFlat(TFlatStyle flat) {
-    if (flat == flat_) return;
-    flat_ = flat;
-    detail::applyFlatFrame(*this, flat_);
-    update();
-}
-
-void TKerrowListView::SetBorderColor(const QColor& color) {
-    if (color == borderColor_) return;
-    borderColor_ = color;
-    if (!rules_.hasState(csLoading)) update();
 }
 
 QStringList TKerrowListView::Columns() const {
@@ -113,39 +96,6 @@ void TKerrowListView::showItems() {
     for (const TListViewItem& item : rules_.Items()) rows << makeRow(item);
     addTopLevelItems(rows);
     setUpdatesEnabled(true);
-}
-
-bool TKerrowListView::event(QEvent* e) {
-    const bool handled = QTreeWidget::event(e);
-    // The frame belongs to the view itself (the rows are drawn on the viewport).
-    if (e->type() == QEvent::Paint && frameWidth() > 0) {
-        QPainter painter(this);
-        detail::paintFlatBorder(painter, rect(), flat_, hot_ || hasFocus(), borderColor_, palette());
-    }
-    return handled;
-}
-
-void TKerrowListView::enterEvent(QEnterEvent* e) {
-    QTreeWidget::enterEvent(e);
-    hot_ = true;
-    update();
-}
-
-void TKerrowListView::leaveEvent(QEvent* e) {
-    QTreeWidget::leaveEvent(e);
-    hot_ = false;
-    update();
-}
-
-void TKerrowListView::focusInEvent(QFocusEvent* e) {
-    QTreeWidget::focusInEvent(e);
-    update();
-}
-
-void TKerrowListView::focusOutEvent(QFocusEvent* e) {
-    QTreeWidget::focusOutEvent(e);
-    hot_ = false;
-    update();
 }
 
 }  // namespace vyn

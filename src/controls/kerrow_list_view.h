@@ -18,13 +18,13 @@
 
 #include <QColor>
 #include <QStringList>
-#include <QTreeWidget>
+#include <controls/flat_tree_widget.h>
 
 namespace vyn {
 
 class TKerrowImageList;
 
-class TKerrowListView : public QTreeWidget {
+class TKerrowListView : public TFlatTreeWidget {
 public:
     explicit TKerrowListView(QWidget* parent = nullptr);
     ~TKerrowListView() override;
@@ -33,10 +33,6 @@ public:
     void SetLOMNodeData(TLOMNodeData* data) { rules_.SetLOMNodeData(data); }
     TBaseVynPlannerController* VynPlannerController() const { return rules_.VynPlannerController(); }
     void SetVynPlannerController(TBaseVynPlannerController* controller) { rules_.SetVynPlannerController(controller); }
-    TFlatStyle Flat() const { return flat_; }
-    void SetFlat(TFlatStyle flat);
-    QColor BorderColor() const { return borderColor_; }
-    void SetBorderColor(const QColor& color);
     bool UpdatePriceColumn() const { return rules_.UpdatePriceColumn(); }
     void SetUpdatePriceColumn(bool on) { rules_.SetUpdatePriceColumn(on); }
 
@@ -58,14 +54,9 @@ public:
     void Loaded() { rules_.Loaded(); }
 
     TKerrowListViewRules& Rules() { return rules_; }
-    bool Hot() const { return hot_; }
 
 protected:
-    bool event(QEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
+    bool repaintAllowed() const override { return !rules_.hasState(csLoading); }
 
 private:
     void showColumns();
@@ -74,9 +65,6 @@ private:
 
     TKerrowListViewRules rules_;
     TKerrowImageList* images_ = nullptr;
-    TFlatStyle flat_ = fsFlat;
-    QColor borderColor_;
-    bool hot_ = false;
 };
 
 }  // namespace vyn

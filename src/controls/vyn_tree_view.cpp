@@ -1,23 +1,22 @@
 // vyn_tree_view.cpp - the product category tree.
 #include <controls/vyn_tree_view.h>
 
-#include <controls/flat_border_p.h>
 #include <controls/qt_text.h>
 #include <lom/lom_node.h>
 
-#include <QEvent>
 #include <QHeaderView>
-#include <QPainter>
 
 #include <functional>
 
 namespace vyn {
 
-TVynTreeView::TVynTreeView(QWidget* parent) : QTreeWidget(parent) {
+TVynTreeView::TVynTreeView(QWidget* parent) : TFlatTreeWidget(parent) {
+    borderColor_ = Qt::black;
+    // Leaving clears the hot flag; the frame is redrawn at the next repaint.
+    repaintOnLeave_ = false;
     setHeaderHidden(true);
     setColumnCount(1);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    detail::applyFlatFrame(*this, flat_);
     rules_.OnBuilt = [this] { showTree(); };
     rules_.OnDatabaseGone = [this] { clearTree(false); };
 }
@@ -26,19 +25,6 @@ TVynTreeView::~TVynTreeView() {
     rules_.OnBuilt = nullptr;
     rules_.OnDatabaseGone = nullptr;
     clearTree(true);
-}
-
-void TVynTreeView::SetBorderColor(const QColor& color) {
-    if (color == borderColor_) return;
-    borderColor_ = color;
-    if (!rules_.hasState(csLoading)) update();
-}
-
-void TVynTreeView::SetFlat(TFlatStyle flat) {
-    if (flat == flat_) return;
-    flat_ = flat;
-    detail::applyFlatFrame(*this, flat_);
-    update();
 }
 
 TLOMBaseNode* TVynTreeView::NodeOf(const QTreeWidgetItem* item) {
@@ -78,38 +64,6 @@ void TVynTreeView::showTree() {
         item->setExpanded(true);
     }
     setUpdatesEnabled(true);
-}
-
-bool TVynTreeView::event(QEvent* e) {
-    const bool handled = QTreeWidget::event(e);
-    if (e->type() == QEvent::Paint && frameWidth() > 0) {
-        QPainter painter(this);
-        detail::paintFlatBorder(painter, rect(), flat_, hot_ || hasFocus(), borderColor_, palette());
-    }
-    return handled;
-}
-
-void TVynTreeView::enterEvent(QEnterEvent* e) {
-    QTreeWidget::enterEvent(e);
-    hot_ = true;
-    update();
-}
-
-void TVynTreeView::leaveEvent(QEvent* e) {
-    // Leaving clears the hot flag; the frame is redrawn at the next repaint.
-    QTreeWidget::leaveEvent(e);
-    hot_ = false;
-}
-
-void TVynTreeView::focusInEvent(QFocusEvent* e) {
-    QTreeWidget::focusInEvent(e);
-    update();
-}
-
-void TVynTreeView::focusOutEvent(QFocusEvent* e) {
-    QTreeWidget::focusOutEvent(e);
-    hot_ = false;
-    update();
 }
 
 }  // namespace vyn

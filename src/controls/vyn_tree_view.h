@@ -16,11 +16,11 @@
 #include <controls/property_edit.h>
 
 #include <QColor>
-#include <QTreeWidget>
+#include <controls/flat_tree_widget.h>
 
 namespace vyn {
 
-class TVynTreeView : public QTreeWidget {
+class TVynTreeView : public TFlatTreeWidget {
 public:
     explicit TVynTreeView(QWidget* parent = nullptr);
     ~TVynTreeView() override;
@@ -31,10 +31,6 @@ public:
     void SetLOMNodeData(TLOMNodeData* data) { rules_.SetLOMNodeData(data); }
     TBaseVynPlannerController* VynPlannerController() const { return rules_.VynPlannerController(); }
     void SetVynPlannerController(TBaseVynPlannerController* controller) { rules_.SetVynPlannerController(controller); }
-    QColor BorderColor() const { return borderColor_; }
-    void SetBorderColor(const QColor& color);
-    TFlatStyle Flat() const { return flat_; }
-    void SetFlat(TFlatStyle flat);
     /// Fired after each re-rooting attempt.
     TNotifyEvent& OnAntennaChange() { return rules_.OnAntennaChange; }
 
@@ -44,14 +40,9 @@ public:
     static TLOMBaseNode* NodeOf(const QTreeWidgetItem* item);
 
     TVynTreeViewRules& Rules() { return rules_; }
-    bool Hot() const { return hot_; }
 
 protected:
-    bool event(QEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
+    bool repaintAllowed() const override { return !rules_.hasState(csLoading); }
 
 private:
     void showTree();
@@ -61,9 +52,6 @@ private:
 
     TVynTreeViewRules rules_;
     std::vector<std::pair<TLOMBaseNode*, QTreeWidgetItem*>> linked_;
-    TFlatStyle flat_ = fsFlat;
-    QColor borderColor_{Qt::black};
-    bool hot_ = false;
 };
 
 }  // namespace vyn
