@@ -173,7 +173,6 @@ private:
     int feedPicturePage_ = wpPolarization;
     int optionRows_ = 0;
     int spareRows_ = 0;
-    int batching_ = 0;
     bool viewDirty_ = false;
 };
 
