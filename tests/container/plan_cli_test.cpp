@@ -15,6 +15,8 @@
 #include <sstream>
 #include <string>
 
+#include "framework/base/run_cli.h"
+
 namespace {
 
 #if defined(VYN_CLI) && defined(VYN_TEST_WORK)
@@ -22,10 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-struct CliRun {
-    int code = -1;
-    std::string out, err;
-};
+using vyn::testing::CliRun;
 
 class PlanCliTest : public ::testing::Test {
 protected:
@@ -45,21 +44,7 @@ protected:
     std::string file(const std::string& name) const { return work_ + name; }
 
     CliRun vyn(const std::string& args) const {
-        const std::string errFile = file("stderr.txt");
-        const std::string command = "XDG_CONFIG_HOME='" + file("config") + "' XDG_DATA_HOME='" + file("data") +
-                                    "' " + VYN_CLI + " --root '" + file("app") + "' " + args + " 2>'" + errFile + "'";
-        CliRun r;
-        FILE* pipe = ::popen(command.c_str(), "r");
-        if (!pipe) return r;
-        char buffer[4096];
-        std::size_t n = 0;
-        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) r.out.append(buffer, n);
-        const int status = ::pclose(pipe);
-        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        std::stringstream text;
-        text << std::ifstream(errFile, std::ios::binary).rdbuf();
-        r.err = text.str();
-        return r;
+        return vyn::testing::runCli(VYN_CLI, work_, "--root '" + file("app") + "' " + args);
     }
 
     json run(const std::string& args) const {

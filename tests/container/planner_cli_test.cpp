@@ -23,6 +23,7 @@
 #include <lom/quote_list.h>
 #include <planner/planner_controller.h>
 
+#include "framework/base/run_cli.h"
 #include "framework/base/temp_folder.h"
 
 namespace vyn {
@@ -32,10 +33,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct CliRun {
-    int code = -1;
-    std::string out, err;
-};
+using vyn::testing::CliRun;
 
 class PlannerCliTest : public ::testing::Test {
 protected:
@@ -54,21 +52,7 @@ protected:
     std::string file(const std::string& name) const { return temp_.path() + name; }
 
     CliRun vyn(const std::string& args) const {
-        const std::string errFile = file("stderr.txt");
-        const std::string command = "XDG_CONFIG_HOME='" + file("config") + "' XDG_DATA_HOME='" + file("data") + "' " +
-                                    VYN_CLI + " --root '" + root() + "' " + args + " 2>'" + errFile + "'";
-        CliRun r;
-        FILE* pipe = ::popen(command.c_str(), "r");
-        if (!pipe) return r;
-        char buffer[4096];
-        std::size_t n = 0;
-        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) r.out.append(buffer, n);
-        const int status = ::pclose(pipe);
-        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        std::stringstream text;
-        text << std::ifstream(errFile, std::ios::binary).rdbuf();
-        r.err = text.str();
-        return r;
+        return vyn::testing::runCli(VYN_CLI, temp_.path(), "--root '" + root() + "' " + args);
     }
 
     /// A 2.4 m motorized Ku-band transmit/receive station planned, as the wizard

@@ -3,23 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "framework/base/run_cli.h"
 #include "lom_test_support.h"
 
 namespace vyn::testing {
-
-struct CliRun {
-    int code = -1;
-    std::string out;
-    std::string err;
-};
 
 /// A temporary copy of tests/fixtures/<fixture> as the application folder, with
 /// its own per-user settings and data folders, so that nothing is written into
@@ -40,23 +30,7 @@ public:
 
     /// `vyn --root <copy> ARGS`; ARGS is passed to the shell as written.
     CliRun run(const std::string& args, bool withRoot = true) const {
-        const std::string errFile = temp_.path() + "stderr.txt";
-        const std::string command = "XDG_CONFIG_HOME='" + temp_.path() + "config' XDG_DATA_HOME='" + temp_.path() +
-                                    "data' " + std::string(VYN_CLI) + (withRoot ? " --root '" + root() + "' " : " ") +
-                                    args + " 2>'" + errFile + "'";
-        CliRun r;
-        FILE* pipe = ::popen(command.c_str(), "r");
-        if (!pipe) return r;
-        char buffer[4096];
-        std::size_t n = 0;
-        while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) r.out.append(buffer, n);
-        const int status = ::pclose(pipe);
-        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        std::ifstream in(errFile, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        r.err = text.str();
-        return r;
+        return runCli(VYN_CLI, temp_.path(), (withRoot ? "--root '" + root() + "' " : std::string()) + args);
     }
 
 private:
