@@ -13,57 +13,9 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include "framework/persist/choice_subject.h"
+
 namespace vyn {
-
-/// A bound component: its Choice setter announces like the planner's setters do.
-class TControlTestSubject : public TYARVComponentPropertyNotification {
-    VYN_CLASS(TControlTestSubject)
-public:
-    using TYARVComponentPropertyNotification::TYARVComponentPropertyNotification;
-    const std::string& Choice() const { return FChoice; }
-    void SetChoice(const std::string& v) {
-        ++writes;
-        if (v == FChoice) return;
-        FChoice = v;
-        PropertyChanged(-1);
-    }
-    std::vector<std::string> allowed;
-    TPropertyAttributes attributes = paValueList | paReadOnly;
-    std::string FChoice;
-    int writes = 0;
-    std::string spins;
-};
-
-/// Offers the subject's allowed values; refuses "bad"; spins append "+" or "-".
-class TControlTestEditor : public TStringProperty {
-    VYN_CLASS(TControlTestEditor)
-public:
-    TControlTestSubject* subject() const { return as<TControlTestSubject>(GetInstance(0)); }
-    void GetValues(const TGetStrProc& proc) const override {
-        for (const std::string& v : subject()->allowed) proc(v);
-    }
-    void SetValue(const std::string& value) override {
-        if (value == "bad") throw Exception("refused");
-        TStringProperty::SetValue(value);
-    }
-    TPropertyAttributes GetAttributes() const override { return subject()->attributes; }
-    std::string SpinUp() override {
-        subject()->spins += "u";
-        SetValue(GetValue() + "+");
-        return GetValue();
-    }
-    void Edit() override { SetValue("from dialog"); }
-    std::string SpinDown() override {
-        subject()->spins += "d";
-        SetValue(GetValue() + "-");
-        return GetValue();
-    }
-};
-
-VYN_IMPLEMENT_CLASS(TControlTestSubject, TYARVComponentPropertyNotification) {
-    b.prop("Choice", &TControlTestSubject::FChoice, &TControlTestSubject::SetChoice);
-}
-VYN_IMPLEMENT_CLASS(TControlTestEditor, TStringProperty) {}
 
 namespace {
 
@@ -72,14 +24,7 @@ using Values = std::vector<std::string>;
 class PropertyEditWidgetTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        static const bool registered = [] {
-            registerStandardPropertyEditors();
-            RegisterClasses({TControlTestEditor::StaticClass()});
-            RegisterPropertyEditor(TypeInfo<std::string>(), TControlTestSubject::StaticClass(), "Choice",
-                                   TControlTestEditor::StaticClass());
-            return true;
-        }();
-        (void)registered;
+        registerChoiceEditor();
         previous = setPlatform(&platform);
         subject.SetName("Subject1");
 
@@ -120,7 +65,7 @@ protected:
 
     TRecordingPlatform platform;
     IPlatformServices* previous = nullptr;
-    TControlTestSubject subject{nullptr};
+    TChoiceSubject subject{nullptr};
     QWidget window;
     TYARVPropertyEdit* edit = nullptr;
     QLineEdit* other = nullptr;

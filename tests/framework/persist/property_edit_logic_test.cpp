@@ -8,58 +8,9 @@
 #include <framework/base/platform.h>
 #include <framework/properties/text_editors.h>
 
+#include "framework/persist/choice_subject.h"
+
 namespace vyn {
-
-/// A bound component: its Choice setter announces like the planner's setters do.
-class TEditTestSubject : public TYARVComponentPropertyNotification {
-    VYN_CLASS(TEditTestSubject)
-public:
-    using TYARVComponentPropertyNotification::TYARVComponentPropertyNotification;
-    const std::string& Choice() const { return FChoice; }
-    void SetChoice(const std::string& v) {
-        ++writes;
-        if (v == FChoice) return;
-        FChoice = v;
-        PropertyChanged(-1);
-    }
-    /// What the editor offers, in order.
-    std::vector<std::string> allowed;
-    TPropertyAttributes attributes = paValueList | paReadOnly;
-    std::string FChoice;
-    int writes = 0;
-    int edits = 0;
-};
-
-/// Offers the subject's allowed values; refuses "bad" (raising, as editors do).
-class TEditTestEditor : public TStringProperty {
-    VYN_CLASS(TEditTestEditor)
-public:
-    TEditTestSubject* subject() const { return as<TEditTestSubject>(GetInstance(0)); }
-    void GetValues(const TGetStrProc& proc) const override {
-        for (const std::string& v : subject()->allowed) {
-            if (v == "throw") throw Exception("broken list");
-            proc(v);
-        }
-    }
-    void SetValue(const std::string& value) override {
-        if (value == "bad") throw Exception("refused");
-        TStringProperty::SetValue(value);
-    }
-    TPropertyAttributes GetAttributes() const override { return subject()->attributes; }
-    void Edit() override {
-        ++subject()->edits;
-        SetValue("from dialog");
-    }
-    std::string SpinUp() override {
-        SetValue(GetValue() + "+");
-        return GetValue();
-    }
-};
-
-VYN_IMPLEMENT_CLASS(TEditTestSubject, TYARVComponentPropertyNotification) {
-    b.prop("Choice", &TEditTestSubject::FChoice, &TEditTestSubject::SetChoice);
-}
-VYN_IMPLEMENT_CLASS(TEditTestEditor, TStringProperty) {}
 
 namespace {
 
@@ -68,14 +19,7 @@ using Values = std::vector<std::string>;
 class PropertyEditLogicTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        static const bool registered = [] {
-            registerStandardPropertyEditors();
-            RegisterClasses({TEditTestEditor::StaticClass()});
-            RegisterPropertyEditor(TypeInfo<std::string>(), TEditTestSubject::StaticClass(), "Choice",
-                                   TEditTestEditor::StaticClass());
-            return true;
-        }();
-        (void)registered;
+        registerChoiceEditor();
         previous = setPlatform(&platform);
         subject.SetName("Subject1");
         control.SetName("propedtChoice");
@@ -93,7 +37,7 @@ protected:
 
     TRecordingPlatform platform;
     IPlatformServices* previous = nullptr;
-    TEditTestSubject subject{nullptr};
+    TChoiceSubject subject{nullptr};
     TPropertyEditLogic control{nullptr};
     int propChanges = 0;
 };
@@ -192,7 +136,7 @@ TEST_F(PropertyEditLogicTest, ListSizesSetButtonAndEnabledState) {
 TEST_F(PropertyEditLogicTest, NoticesOfOtherComponentsAreIgnored) {
     subject.allowed = {"Alpha"};
     bind();
-    TEditTestSubject other(nullptr);
+    TChoiceSubject other(nullptr);
     subject.allowed = {};
     control.propertyChanged(&other, -1);
     EXPECT_TRUE(control.Enabled());
@@ -335,7 +279,7 @@ TEST_F(PropertyEditLogicTest, ButtonWidthAcceptsEightToHundred) {
 
 TEST_F(PropertyEditLogicTest, RemovedComponentUnbinds) {
     subject.allowed = {"Alpha"};
-    auto* owned = new TEditTestSubject(nullptr);
+    auto* owned = new TChoiceSubject(nullptr);
     owned->allowed = {"Alpha"};
     control.AttachedProperty().SetComponent(owned);
     control.AttachedProperty().SetProp("Choice");
