@@ -91,6 +91,18 @@ void BM_Load(benchmark::State& state) {
 }
 BENCHMARK(BM_Load)->Arg(1000000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
+// Freeing a loaded database (what closing the program pays).
+void BM_Unload(benchmark::State& state) {
+    const std::string& file = databaseFile(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto db = load(file);
+        state.ResumeTiming();
+        db.reset();
+    }
+}
+BENCHMARK(BM_Unload)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
 // Baseline: read the same file line by line.
 void BM_ReadLines(benchmark::State& state) {
     const std::string& file = databaseFile(static_cast<int>(state.range(0)));

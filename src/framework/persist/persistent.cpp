@@ -350,7 +350,16 @@ void TYarvPersistList::FreeAll() {
     // object once even when it was added twice.
     std::vector<TObject*> items = items_->items();
     items_->Clear();
+    // Sorting the addresses finds a repeated object far faster than a set of a
+    // million nodes; the usual list has none and is freed in list order.
+    std::vector<TObject*> sorted = items;
+    std::sort(sorted.begin(), sorted.end());
+    if (std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end()) {
+        for (TObject* item : items) delete item;
+        return;
+    }
     std::unordered_set<TObject*> freed;
+    freed.reserve(items.size());
     for (TObject* item : items)
         if (item && freed.insert(item).second) delete item;
 }
