@@ -3,10 +3,13 @@
 // tests that load the data container on real data.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <initializer_list>
 #include <string>
 
+#include <container/data_container.h>
 #include <framework/base/numbers.h>
 #include <framework/base/platform.h>
 #include <framework/ini/framework_startup.h>
@@ -48,6 +51,24 @@ private:
     TRecordingPlatform platform_;
     IPlatformServices* previous_;
     std::string root_;
+};
+
+/// A test suite sharing one sample folder and one loaded data container (loading
+/// the catalog is the slow part); each test makes its own windows or wizards on it.
+class SampleContainerSuite : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        app_ = new SampleAppFolder();
+        container_ = new TDataContainer(nullptr);
+        ASSERT_EQ(container_->LoadErrors().Count(), 0);
+    }
+    static void TearDownTestSuite() {
+        delete container_;
+        delete app_;
+    }
+
+    static inline SampleAppFolder* app_ = nullptr;
+    static inline TDataContainer* container_ = nullptr;
 };
 
 }  // namespace vyn::testing

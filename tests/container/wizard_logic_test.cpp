@@ -108,18 +108,8 @@ TEST(WizardPagesTest, UnknownLayoutOrPageIsRefusedWithTheNames) {
 
 // ---- the wizard on the sample data ----
 
-class WizardLogicTest : public ::testing::Test {
+class WizardLogicTest : public testing::SampleContainerSuite {
 protected:
-    static void SetUpTestSuite() {
-        app_ = new SampleAppFolder();
-        container_ = new TDataContainer(nullptr);
-        ASSERT_EQ(container_->LoadErrors().Count(), 0);
-    }
-    static void TearDownTestSuite() {
-        delete container_;
-        delete app_;
-    }
-
     WizardLogicTest() : wizard_(*container_) { planner().InitializePlanner(); }
 
     TVynPlannerController2& planner() { return wizard_.Controller(); }
@@ -131,8 +121,6 @@ protected:
     }
     bool included(TVynWizardPage page) const { return wizard_.Pages().Included(page); }
 
-    static inline SampleAppFolder* app_ = nullptr;
-    static inline TDataContainer* container_ = nullptr;
     TVynWizardLogic wizard_;
 };
 

@@ -36,21 +36,10 @@ namespace vyn {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::SampleAppFolder;
 using testing::TempFolder;
 
-class WizardWindowTest : public ::testing::Test {
+class WizardWindowTest : public testing::SampleContainerSuite {
 protected:
-    static void SetUpTestSuite() {
-        app_ = new SampleAppFolder();
-        container_ = new TDataContainer(nullptr);
-        ASSERT_EQ(container_->LoadErrors().Count(), 0);
-    }
-    static void TearDownTestSuite() {
-        delete container_;
-        delete app_;
-    }
-
     WizardWindowTest() {
         wizard_ = std::make_unique<TfrmVynWizard>(*container_);
         wizard_->Logic().Controller().InitializePlanner();
@@ -78,8 +67,6 @@ protected:
         return w && !w->isHidden();
     }
 
-    static inline SampleAppFolder* app_ = nullptr;
-    static inline TDataContainer* container_ = nullptr;
     std::unique_ptr<TfrmVynWizard> wizard_;
 };
 
