@@ -1,0 +1,143 @@
+// report_preview_test.cpp - the preview page on the sample data container: the
+// button bar, paging and zoom, the status panels, paper refusals, export and
+// printing to a PDF file without any printer.
+#include <gtest/gtest.h>
+
+#include <explorer/report_preview.h>
+
+#include <datasets/quote_dataset.h>
+#include <lom/quote_list.h>
+
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QSignalSpy>
+#include <QToolButton>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "container/sample_app.h"
+
+namespace vyn {
+namespace {
+
+class ReportPreviewTest : public testing::SampleContainerSuite {
+protected:
+    void SetUp() override {
+        app_->platform().messages.clear();
+        TQuoteDataset& working = *container_->QuoteDataset();
+        working.Close();
+        working.QuoteList().Clear();
+        for (int i = 0; i < 90; ++i) {
+            TLOMQuoteEntry* e = working.QuoteList().AddNew();
+            e->SetPartNo("PART-" + std::to_string(i));
+            e->SetDesc("Line " + std::to_string(i));
+            e->SetGroup(i == 0 ? "Antenna" : "Site Extras");
+            e->SetQuantity(1);
+            e->SetPrice(10);
+        }
+        preview_ = std::make_unique<TReportPreview>(report::TQuotationReport::Sources{
+            container_->QuoteDataset(), container_->ReportDataset(),
+            container_->component<TDataSet>("ContactInfoDataset"), container_->SalesContactInformation()});
+        preview_->resize(720, 500);
+        preview_->show();
+    }
+    void TearDown() override { preview_.reset(); }
+
+    std::unique_ptr<TReportPreview> preview_;
+};
+
+TEST_F(ReportPreviewTest, TheButtonBarCarriesItsHintsInOrder) {
+    const char* hints[] = {"Go to First Page of Quotation", "Go Back One Page", "Go Forward One Page",
+                           "Go To Last Page in Quotation", "Show Actual Size", "Zoom to Fit", "Fit Quote on Page",
+                           "Zoom In", "Zoom Out", "Print Quotation", "Printer Setup", "Export to File"};
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_EQ(preview_->Button(i)->toolTip(), hints[i]);
+        EXPECT_TRUE(preview_->Button(i)->autoRaise());
+    }
+    EXPECT_EQ(preview_->PaperStatus(), "Paper Size : Letter");
+}
+
+TEST_F(ReportPreviewTest, PagingAndZoomFollowTheButtons) {
+    preview_->ShowReport();
+    const int pages = static_cast<int>(preview_->Rules().Document().Pages.size());
+    ASSERT_GE(pages, 2);
+    EXPECT_EQ(preview_->PageCount(), pages);
+    EXPECT_EQ(preview_->CurrentPage(), 1);
+    EXPECT_EQ(preview_->Viewer()->zoomMode(), QPrintPreviewWidget::FitToWidth);
+    preview_->Button(2)->click();
+    EXPECT_EQ(preview_->CurrentPage(), 2);
+    preview_->Button(3)->click();
+    EXPECT_EQ(preview_->CurrentPage(), pages);
+    preview_->Button(2)->click();
+    EXPECT_EQ(preview_->CurrentPage(), pages);  // stays on the last
+    EXPECT_EQ(preview_->ViewerStatus(), QString("Page %1 of %2").arg(pages).arg(pages));
+    preview_->Button(1)->click();
+    EXPECT_EQ(preview_->CurrentPage(), pages - 1);
+    preview_->Button(0)->click();
+    EXPECT_EQ(preview_->CurrentPage(), 1);
+
+    preview_->Button(4)->click();
+    EXPECT_DOUBLE_EQ(preview_->Viewer()->zoomFactor(), 1.0);
+    preview_->Button(7)->click();
+    EXPECT_NEAR(preview_->Viewer()->zoomFactor(), 1.1, 1e-9);
+    preview_->Button(8)->click();
+    preview_->Button(8)->click();
+    EXPECT_NEAR(preview_->Viewer()->zoomFactor(), 0.9, 1e-9);
+    preview_->Button(6)->click();
+    EXPECT_EQ(preview_->Viewer()->zoomMode(), QPrintPreviewWidget::FitInView);
+    preview_->Button(5)->click();
+    EXPECT_EQ(preview_->Viewer()->zoomMode(), QPrintPreviewWidget::FitToWidth);
+}
+
+TEST_F(ReportPreviewTest, OnlyLetterAndA4AreTakenFromThePrinterSetup) {
+    preview_->ShowReport();
+    EXPECT_FALSE(preview_->ApplyPaper("Legal"));
+    ASSERT_EQ(app_->platform().messages.size(), 1u);
+    EXPECT_EQ(app_->platform().messages[0].text, "Paper Size 'Legal' Not Supported");
+    EXPECT_EQ(preview_->PaperStatus(), "Paper Size : Letter");
+    EXPECT_TRUE(preview_->ApplyPaper("A4"));
+    EXPECT_EQ(preview_->PaperStatus(), "Paper Size : A4");
+    EXPECT_EQ(preview_->PageCount(), static_cast<int>(preview_->Rules().Document().Pages.size()));
+    EXPECT_EQ(preview_->CurrentPage(), 1);
+}
+
+TEST_F(ReportPreviewTest, ExportWaitsForTheCompletePreview) {
+    QSignalSpy exported(preview_.get(), &TReportPreview::exportRequested);
+    int refused = 0;
+    preview_->Rules().OnPageGenerated = [&](int page) {
+        if (page != 1) return;
+        preview_->Button(11)->click();
+        refused = static_cast<int>(app_->platform().messages.size());
+    };
+    preview_->ShowReport();
+    EXPECT_EQ(refused, 1);
+    EXPECT_EQ(app_->platform().messages[0].text, "Cannot Export Until Preview Is Complete");
+    EXPECT_EQ(exported.count(), 0);
+    preview_->Button(11)->click();
+    EXPECT_EQ(exported.count(), 1);
+}
+
+TEST_F(ReportPreviewTest, PrintingToAPdfFileNeedsNoPrinter) {
+    preview_->ShowReport();
+    const std::string out = ::testing::TempDir() + "preview_print.pdf";
+    std::filesystem::remove(out);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(out));
+    preview_->PrintTo(printer);
+    ASSERT_TRUE(std::filesystem::exists(out));
+    EXPECT_GT(std::filesystem::file_size(out), 1000u);
+    if (std::system("pdftotext -v >/dev/null 2>&1") == 0) {
+        const std::string txt = out + ".txt";
+        ASSERT_EQ(std::system(("pdftotext '" + out + "' '" + txt + "'").c_str()), 0);
+        std::ifstream in(txt);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(text.find("Total Cost:"), std::string::npos);
+        EXPECT_NE(text.find("PART-89"), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace vyn
