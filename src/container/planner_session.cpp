@@ -2,6 +2,7 @@
 // texts and file and wizard flows.
 #include <container/planner_session.h>
 
+#include <algorithm>
 #include <utility>
 
 #include <container/container_components.h>
@@ -85,13 +86,36 @@ const std::vector<TSectionNode>& sectionNodes() {
 }
 
 TPlannerSession::TPlannerSession(TDataContainer& container, TWizardFactory wizard, TSessionHooks hooks)
-    : FContainer(container), FWizard(std::move(wizard)), FHooks(std::move(hooks)) {}
+    : FContainer(container), FWizard(std::move(wizard)), FHooks(std::move(hooks)), FOffered(sectionNodes().size(), true) {}
 
 TPlannerSession::~TPlannerSession() = default;
 
 bool TPlannerSession::CanSelectNode(int index) const {
     if (index < 0 || index >= static_cast<int>(sectionNodes().size())) return false;
-    return FIFLSections || (index != kIFLCableNode && index != kDehydratorNode);
+    if (!FIFLSections && (index == kIFLCableNode || index == kDehydratorNode)) return false;
+    return FOffered[static_cast<std::size_t>(index)];
+}
+
+void TPlannerSession::takeOfferedSections(const TVynWizardLogic& logic) {
+    FIFLSections = logic.Controller().IFLAvailable();
+    for (const TSectionNode& node : sectionNodes())
+        FOffered[static_cast<std::size_t>(node.Index)] = logic.LayoutHasPage(node.Layout);
+}
+
+void TPlannerSession::offerSectionsOfImage() {
+    // The wizard's own rules on the planner as a section run would load it.
+    TVynWizardLogic logic(FContainer);
+    if (logic.MissingLinks().Count() > 0) return;
+    FImage.SetPosition(0);
+    try {
+        logic.Controller().LoadPlanner(FImage);
+    } catch (const std::exception&) {
+        // A section run reports what is wrong with the image; until then offer them all.
+        std::fill(FOffered.begin(), FOffered.end(), true);
+        FIFLSections = true;
+        return;
+    }
+    takeOfferedSections(logic);
 }
 
 std::string TPlannerSession::NodeLayout(int index) {
@@ -123,7 +147,7 @@ void TPlannerSession::updateStatus(const TVynPlannerController2& controller) {
 
 void TPlannerSession::takeWizardResult(TVynWizardLogic& logic) {
     TVynPlannerController2& controller = logic.Controller();
-    FIFLSections = controller.IFLAvailable();
+    takeOfferedSections(logic);
     // The new image is complete before it replaces the old one.
     TMemoryStream fresh;
     controller.SaveToStream(fresh);
@@ -196,6 +220,7 @@ int TPlannerSession::Open(const std::string& fileName) {
     if (kind == 1 || kind == 3) {
         replaceImage(FImage, doc.Image);
         FTreeEnabled = doc.SectionTreeEnabled;
+        if (!ImageEmpty()) offerSectionsOfImage();
     }
     changed();
     return kind;
@@ -203,7 +228,10 @@ int TPlannerSession::Open(const std::string& fileName) {
 
 bool TPlannerSession::Save() {
     // Without a planner there is nothing to write (an empty file would not open again).
-    if (ImageEmpty()) return false;
+    if (ImageEmpty()) {
+        Platform().showMessage(kNothingToSaveText);
+        return false;
+    }
     TPlannerDocument doc = documentOf(FImage, FPlannerFileName, FTreeEnabled);
     TPlannerFileHooks hooks;
     hooks.UpdateStatus = [this] { updateStatus(*FContainer.Planner()); };
@@ -217,7 +245,10 @@ bool TPlannerSession::Save() {
 }
 
 bool TPlannerSession::SaveAs() {
-    if (ImageEmpty()) return false;
+    if (ImageEmpty()) {
+        Platform().showMessage(kNothingToSaveText);
+        return false;
+    }
     TPlannerDocument doc = documentOf(FImage, FPlannerFileName, FTreeEnabled);
     TPlannerFileHooks hooks;
     hooks.UpdateStatus = [this] { updateStatus(*FContainer.Planner()); };

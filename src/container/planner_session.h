@@ -82,7 +82,8 @@ public:
     bool HasWizard() const { return static_cast<bool>(FWizard); }
 
     /// Whether moving the mouse over node `index` may select it (and clicking
-    /// it open its section).
+    /// it open its section): the node exists and its section has a page for the
+    /// planner held (the IFL sections, for one, only while the IFL-sections flag is set).
     bool CanSelectNode(int index) const;
     /// The layout a node opens ("" for an index outside the tree).
     static std::string NodeLayout(int index);
@@ -111,10 +112,15 @@ public:
     /// unknown file is refused with a message. Answers the kind.
     int Open(const std::string& fileName);
     /// Writes the image to the planner file, or runs Save As without one.
-    /// False when nothing was written.
+    /// False when nothing was written; without a planner the user is told why.
     bool Save();
-    /// Asks for a name, renames the planner and writes it. False when cancelled.
+    /// Asks for a name (offering the planner's current one), renames the planner
+    /// and writes it. False when cancelled or without a planner.
     bool SaveAs();
+
+    /// Why Save (and Save As) did nothing without a planner.
+    static constexpr const char* kNothingToSaveText =
+        "There is no planner to save yet. Start one with New Planner or open a planner file first.";
 
     /// The message shown when a quotation file is opened.
     static std::string quotationRefusedText(const std::string& fileName);
@@ -125,6 +131,10 @@ private:
     /// After a wizard run with OK: the flag, the image, the container's quote, the status.
     void takeWizardResult(TVynWizardLogic& logic);
     void updateStatus(const TVynPlannerController2& controller);
+    /// Which sections have a page for the planner the logic holds.
+    void takeOfferedSections(const TVynWizardLogic& logic);
+    /// The same for the image, after it was opened from a file.
+    void offerSectionsOfImage();
     void changed() const;
 
     TDataContainer& FContainer;
@@ -132,6 +142,8 @@ private:
     TSessionHooks FHooks;
     TMemoryStream FImage;
     bool FIFLSections = true;
+    /// By node: whether its section has a page for the planner held.
+    std::vector<bool> FOffered;
     bool FTreeEnabled = false;
     std::string FPlannerFileName, FLastOpenedName;
     std::string FStatusState = "Inactive", FStatusAntenna, FStatusFile;

@@ -18,6 +18,7 @@
 #include <framework/base/text.h>
 #include <framework/persist/app_paths.h>
 #include <framework/persist/property_edit_logic.h>
+#include <framework/persist/stream.h>
 #include <framework/properties/enum_lists.h>
 #include <lom/contact_info.h>
 #include <lom/lom_entry.h>
@@ -108,27 +109,30 @@ const std::vector<TWizardControlSpec>& wizardControls() {
         {"propedtSatelliteTracking", "MotorTracking", "Satellite Tracking:", wpMotorizationContinued},
         {"propedtMotorVoltage", "MotorVoltage", "Motor Voltage:", wpMotorizationContinued},
         {"propedtMotorSpeed", "MotorSpeed", "Motor Speed:", wpMotorizationContinued},
-        {"propedtControlCableLength", "MotorCableLength", "Control Cable Length:", wpMotorizationContinued},
+        // Typed lengths are taken on leaving the field too, so a length is never shown but not kept.
+        {"propedtControlCableLength", "MotorCableLength", "Control Cable Length:", wpMotorizationContinued, false, "",
+         true},
         {"propedtAntennaMount", "PipeMount", "Antenna Mount:", wpAntennaMountScreen},
         {"propedtAntennaHeating", "AntennaHeating", "Select Antenna Heating", wpAntennaHeating},
         {"propedtFeedHeater", "FeedHeater", "Feed Heater:", wpAntennaHeating, false, "No Feed Heater for Antenna Size"},
         {"propedtDeIcing", "DeIce", "Reflector Heating:", wpAntennaHeatingContinued},
         {"propedtSnowControllerCable", "DeIceControllerCable", "Controller Cable Length:", wpAntennaHeatingContinued,
-         false, "", false, true},
+         false, "", true, true},
         {"partedtDeIcingOptions", "DeIceOptions", "De-Icing Options", wpAntennaHeatingContinued, true},
         {"partedtAntiIcingController", "AntiIceController", "Anit-Icing Controller", wpAntennaHeatingContinued, true},
         {"propedtDeIcingTypes", "DeIceType", "De-Icing Types:", wpAntennaHeatingContinued},
         {"propedtInterfacilityLink", "InterfacilityLink", "Interfacility Cable and RF Waveguide:",
          wpInterfacilityLinkCable},
-        {"propedtLBandCableLength", "LBandCableLength", "", wpInterfacilityLinkCableContinued},
+        {"propedtLBandCableLength", "LBandCableLength", "", wpInterfacilityLinkCableContinued, false, "", true},
         {"propedtRuns50", "LBandCableRuns", "", wpInterfacilityLinkCableContinued},
         {"propedtTransmitWaveGuide", "TransmitWaveGuide", "Transmit WaveGuide:        ",
-         wpInterfacilityLinkCableContinued},
+         wpInterfacilityLinkCableContinued, false, "", true},
         {"propedtRunsTWaveGuide", "TransmitWaveGuideRuns", "", wpInterfacilityLinkCableContinued},
         {"propedtCableRunType", "CableRunType", "", wpInterfacilityLinkCableContinued},
         {"propedtDehydrators", "IncludeDehydrator", "Dehydrators:", wpDehydrators},
         {"propedtDehydratorVoltage", "DehydratorVoltage", "Dehydrator Voltage:", wpDehydratorsContinued},
-        {"propedtTubeLength", "DehydratorTubeLength", "Polyethylene Tubing Length", wpDehydratorsContinued},
+        {"propedtTubeLength", "DehydratorTubeLength", "Polyethylene Tubing Length", wpDehydratorsContinued, false, "",
+         true},
         {"partedtAntennaSelection", "AntennaSelection", "Antenna Selection:", wpAntennaSelection, true},
         {"propedtAntennasDiscount", "AntennasDiscount", "Antenna Products:", wpApplyApplicableDiscounts, false, "",
          true},
@@ -150,6 +154,7 @@ TVynWizardLogic::TVynWizardLogic(TDataContainer& container, TWizardControlFactor
     elements_[kMotorizationQuestion].Visible = false;
     elements_[kDehydratorMessage].Visible = false;
     elements_[kDeIcingLabel].Caption = kDeIcingCaptions[0];
+    allowed_.fill(true);
     buildPages();
     createComponents(makeControl);
     formCreate();
@@ -371,6 +376,16 @@ std::string TVynWizardLogic::Caption(std::string_view name) const {
     return found == elements_.end() ? std::string() : found->second.Caption;
 }
 
+bool TVynWizardLogic::LayoutHasPage(const std::string& name) const {
+    const std::vector<int>& pages = pages_.LayoutPages(name);
+    return std::any_of(pages.begin(), pages.end(), [this](int page) { return allowed_[static_cast<std::size_t>(page)]; });
+}
+
+void TVynWizardLogic::include(int page, bool on) {
+    allowed_[static_cast<std::size_t>(page)] = on;
+    pages_.SetInclude(page, on);
+}
+
 void TVynWizardLogic::setVisible(const std::string& name, bool on) {
     TWizardElement& element = elements_[name];
     if (element.Visible == on) return;
@@ -403,8 +418,8 @@ void TVynWizardLogic::controllerChanged() {
     setVisible("propedtSnowControllerCable", snowShield);
     setCaption(kDeIcingLabel, kDeIcingCaptions[snowShield ? 1 : 0]);
     // 3. Heating pages.
-    pages_.SetInclude(wpAntennaHeating, p.DeIceAvailable());
-    pages_.SetInclude(wpAntennaHeatingContinued,
+    include(wpAntennaHeating, p.DeIceAvailable());
+    include(wpAntennaHeatingContinued,
                       p.DeIceAvailable() && p.AntennaHeating() != TVyn2IncludeMotorization::No);
     // 4. De-icing types only for hot-air de-icing.
     setVisible("propedtDeIcing", true);
@@ -419,24 +434,24 @@ void TVynWizardLogic::controllerChanged() {
     setVisible(kDehydratorMessage, !transmit);
     // 6. Dehydrator pages follow the size's IFL row.
     const bool ifl = p.IFLAvailable();
-    pages_.SetInclude(wpDehydrators, ifl);
-    pages_.SetInclude(wpDehydratorsContinued, ifl && Visible("propedtDehydrators") &&
+    include(wpDehydrators, ifl);
+    include(wpDehydratorsContinued, ifl && Visible("propedtDehydrators") &&
                                                   p.IncludeDehydrator() != TVyn2IncludeMotorization::No);
     // 7. A type-approved antenna comes with its feed.
     setVisible("propedtFeedPolarization", notTypeApproved);
     setVisible(kFeedMessage, !notTypeApproved);
-    pages_.SetInclude(wpSelectAvailableFeed, !Visible(kFeedMessage));
+    include(wpSelectAvailableFeed, !Visible(kFeedMessage));
     // 8. Motorization only for sizes with a motorized or semi-fixed antenna.
     setVisible(kMotorizationPanel, p.CanBeMotorized());
     setVisible(kMotorizationMessage, !p.CanBeMotorized());
-    pages_.SetInclude(wpMotorizationContinued,
+    include(wpMotorizationContinued,
                       Visible(kMotorizationPanel) && p.IncludeMotorization() != TVyn2IncludeMotorization::No);
     // 9. Option pages only when there is something to choose.
-    pages_.SetInclude(wpStandardOptions, p.StandardOptions().Count() > 0);
-    pages_.SetInclude(wpStandardSpares, p.StandardSpares().Count() > 0);
+    include(wpStandardOptions, p.StandardOptions().Count() > 0);
+    include(wpStandardSpares, p.StandardSpares().Count() > 0);
     // 10. IFL pages.
-    pages_.SetInclude(wpInterfacilityLinkCable, ifl);
-    pages_.SetInclude(wpInterfacilityLinkCableContinued,
+    include(wpInterfacilityLinkCable, ifl);
+    include(wpInterfacilityLinkCableContinued,
                       ifl && p.InterfacilityLink() != TVyn2IncludeMotorization::No);
     // 11. The upgrade question.
     setVisible(kMotorizationQuestion, p.MotorUpgradeApplies());
@@ -473,7 +488,7 @@ void TVynWizardLogic::feedPictureStep() {
 }
 
 void TVynWizardLogic::antennaChanged() {
-    pages_.SetInclude(wpAntennaMountScreen, controller_->MountAvailable());
+    include(wpAntennaMountScreen, controller_->MountAvailable());
 }
 
 void TVynWizardLogic::wizardLoaded() {
@@ -602,6 +617,21 @@ std::vector<std::string> TVynWizardLogic::GridComboValues() const {
     for (int i = 0; i < optionTexts_->Count(); ++i) values.push_back(optionTexts_->ReadableText(i));
     return values;
 }
+
+namespace {
+
+/// The selections and the contact data as the planner image holds them.
+std::string answersOf(const TVynPlannerController2& controller) {
+    TMemoryStream image;
+    controller.SaveToStream(image);
+    return image.bytes();
+}
+
+}  // namespace
+
+void TVynWizardLogic::KeepAnswers() { keptAnswers_ = answersOf(*controller_); }
+
+bool TVynWizardLogic::AnswersChanged() const { return answersOf(*controller_) != keptAnswers_; }
 
 void TVynWizardLogic::Finish() {
     controller_->BuildQuote();

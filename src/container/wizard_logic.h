@@ -12,6 +12,7 @@
 //   wizard.Finish();                              // build, close the quote dataset, save files
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -88,8 +89,14 @@ public:
 
     TWizardPages& Pages() { return pages_; }
     const TWizardPages& Pages() const { return pages_; }
-    /// Sets the page layout (a section of the main window); raises EWizardError when unknown.
+    /// Sets the page layout (a section of the main window); raises EWizardError when
+    /// unknown. The page rules apply to it with the next change of the selections
+    /// (loading a planner is one).
     void SetLayout(const std::string& name) { pages_.SetLayout(name); }
+    /// Whether the rules allow any page of the layout for the current selections.
+    /// A section without one has nothing to show and is not offered. Raises
+    /// EWizardError for an unknown layout.
+    bool LayoutHasPage(const std::string& name) const;
 
     /// The control logics in creation order (the order of wizardControls()).
     const std::vector<TPropertyEditLogic*>& Controls() const { return controls_; }
@@ -126,6 +133,11 @@ public:
     std::vector<std::string> GridComboValues() const;
     TPartList& GridList(TWizardGrid grid) const;
 
+    /// Remembers the answers as they stand (the selections and the contact data),
+    /// so that AnswersChanged tells whether the user changed any since.
+    void KeepAnswers();
+    bool AnswersChanged() const;
+
     /// Finish: builds the quote when a selection changed, closes the quote dataset,
     /// saves the planner and quotation files named by the controller.
     void Finish();
@@ -151,6 +163,8 @@ private:
     void trackingChanged();
     void deIcingOptionsChanged();
     void preActivate(int page);
+    /// A page rule: remembered for every layout, applied to the current one.
+    void include(int page, bool on);
     void setVisible(const std::string& name, bool on);
     void setCaption(const std::string& name, std::string caption);
     void viewChanged();
@@ -165,6 +179,8 @@ private:
     std::unique_ptr<TExpandedEnumList> optionTexts_;
     TStringList missingLinks_;
     TWizardPages pages_;
+    /// What the page rules decided for each page, whatever the layout.
+    std::array<bool, kWizardPageCount> allowed_{};
     std::map<std::string, TWizardElement, std::less<>> elements_;
     std::string feedPicture_;
     std::string motorizationPicture_;
@@ -174,6 +190,7 @@ private:
     int optionRows_ = 0;
     int spareRows_ = 0;
     bool viewDirty_ = false;
+    std::string keptAnswers_;
 };
 
 }  // namespace vyn

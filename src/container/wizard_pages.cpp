@@ -33,15 +33,19 @@ std::vector<std::string> TWizardPages::LayoutNames() const {
     return names;
 }
 
-void TWizardPages::SetLayout(const std::string& name) {
+const std::vector<int>& TWizardPages::LayoutPages(const std::string& name) const {
     auto found = std::find_if(layouts_.begin(), layouts_.end(), [&](const auto& l) { return l.first == name; });
     if (found == layouts_.end()) {
         std::string known;
         for (const auto& l : layouts_) known += (known.empty() ? "\"" : ", \"") + l.first + "\"";
         throw EWizardError("Unknown wizard layout \"" + name + "\"; layouts: " + known);
     }
+    return found->second;
+}
+
+void TWizardPages::SetLayout(const std::string& name) {
+    layoutPages_ = LayoutPages(name);
     layout_ = name;
-    layoutPages_ = found->second;
     std::fill(included_.begin(), included_.end(), false);
     for (int i : layoutPages_) included_[static_cast<std::size_t>(i)] = true;
     if (OnSequenceChange) OnSequenceChange();

@@ -38,6 +38,9 @@ public:
     int IndexOf(const std::string& name) const;
     std::vector<std::string> LayoutNames() const;
 
+    /// The pages a layout offers, in its order. Raises EWizardError naming the
+    /// layouts for an unknown name.
+    const std::vector<int>& LayoutPages(const std::string& name) const;
     const std::string& Layout() const { return layout_; }
     /// Includes exactly the layout's pages and activates the first page of its
     /// list. Raises EWizardError naming the layouts for an unknown name.
@@ -60,6 +63,8 @@ public:
     int PriorIncluded(int from) const;
 
     bool CanGoBack() const { return active_ >= 0 && PriorIncluded(active_) >= 0; }
+    /// Next (or Finish) needs a page being shown; with none there is nothing to confirm.
+    bool CanGoNext() const { return active_ >= 0; }
     /// True when no included page follows the active one: Next reads "&Finish".
     bool OnLastPage() const { return active_ < 0 || NextIncluded(active_) < 0; }
     /// The caption of the Next button for the current state.

@@ -301,6 +301,8 @@ void TCustomPropertyEdit::LoadProperty() { logic_->LoadProperty(); }
 void TCustomPropertyEdit::forward(const std::function<void()>& step) {
     try {
         step();
+    } catch (const EAbort&) {
+        // The editor told the user already.
     } catch (const std::exception& e) {
         // Nothing above this handler could catch it: tell the user as the
         // application does with any unhandled error, and keep running.
@@ -479,12 +481,16 @@ void TCustomPropertyEdit::changeEvent(QEvent* event) {
 
 void TCustomPropertyEdit::keyPressEvent(QKeyEvent* event) {
     int key = 0;
+    const bool alt = event->modifiers() & Qt::AltModifier;
     switch (event->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter: key = kKeyEnter; break;
         case Qt::Key_Escape: key = kKeyEscape; break;
-        case Qt::Key_Up: key = kKeyUp; break;
-        case Qt::Key_Down: key = kKeyDown; break;
+        // Alt+Down drops the list as F4 does; Alt+Up closes a dropped one.
+        case Qt::Key_Up: key = !alt ? kKeyUp : logic_->PopUpShown() ? kKeyF4 : 0; break;
+        case Qt::Key_Down: key = alt ? kKeyF4 : kKeyDown; break;
+        case Qt::Key_F4: key = kKeyF4; break;
+        case Qt::Key_Space: key = event->modifiers() == Qt::NoModifier ? kKeySpace : 0; break;
         default: break;
     }
     bool swallowed = false;

@@ -5,6 +5,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -63,12 +66,39 @@ int modalResultOf(int qtButton) {
     return mrCancel;
 }
 
+namespace {
+
+/// The description of a filter entry without the patterns it already names:
+/// "(Vyn Planner File *.uvk)" reads "Vyn Planner File", since the dialog shows
+/// the patterns after it once more.
+QString filterDescription(QString text, const QStringList& patterns) {
+    text = text.trimmed();
+    if (text.startsWith(QLatin1Char('(')) && text.endsWith(QLatin1Char(')'))) text = text.mid(1, text.size() - 2).trimmed();
+    // Strip the trailing patterns, in any order and with any separators.
+    for (;;) {
+        const qsizetype space = text.lastIndexOf(QLatin1Char(' '));
+        QString last = text.mid(space + 1);
+        while (last.endsWith(QLatin1Char(',')) || last.endsWith(QLatin1Char(';'))) last.chop(1);
+        if (space < 0 || !patterns.contains(last)) break;
+        text = text.left(space).trimmed();
+        while (text.endsWith(QLatin1Char(',')) || text.endsWith(QLatin1Char(';'))) text.chop(1);
+    }
+    return text.isEmpty() ? patterns.join(QLatin1Char(' ')) : text;
+}
+
+}  // namespace
+
+QString documentsFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
+}
+
 QString qtFileFilter(const std::string& filter) {
     const QStringList parts = toQString(filter).split(QLatin1Char('|'));
     QStringList entries;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        const QString patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts).join(QLatin1Char(' '));
-        entries << QStringLiteral("%1 (%2)").arg(parts[i], patterns);
+        const QStringList patterns = parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        entries << QStringLiteral("%1 (%2)").arg(filterDescription(parts[i], patterns), patterns.join(QLatin1Char(' ')));
     }
     // A lone description without patterns is no filter.
     return entries.join(QStringLiteral(";;"));
@@ -83,7 +113,7 @@ TQtPlatform::~TQtPlatform() {
 
 int TQtPlatform::messageBox(const std::string& text, const std::string& caption, TMsgDlgType type, int buttons) {
     QMessageBox box(iconOf(type), caption.empty() ? captionOf(type) : toQString(caption), toQString(text),
-                    QMessageBox::StandardButtons(qtMessageButtons(buttons)), parent_.data());
+                    QMessageBox::StandardButtons(qtMessageButtons(buttons)), dialogParent());
     // A busy cursor over a question would hide that an answer is awaited.
     const bool wasBusy = busy_;
     if (wasBusy) QApplication::setOverrideCursor(Qt::ArrowCursor);
@@ -92,6 +122,14 @@ int TQtPlatform::messageBox(const std::string& text, const std::string& caption,
     // Closing the box (Escape, the title bar) answers its escape button, or nothing.
     QAbstractButton* clicked = box.clickedButton();
     return clicked ? modalResultOf(box.standardButton(clicked)) : modalResultOf(answer);
+}
+
+QWidget* TQtPlatform::dialogParent() const {
+    if (parent_) return parent_.data();
+    // Over the window the user works in (a modal wizard while the main window hides),
+    // so the window manager keeps the dialog in front of it.
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    return QApplication::activeWindow();
 }
 
 void TQtPlatform::setCursor(TBusyCursor cursor) {
@@ -113,10 +151,12 @@ void TQtPlatform::setClipboardText(const std::string& text) {
 std::string TQtPlatform::chooseFile(bool save, const std::string& title, const std::string& filter,
                                     const std::string& initialFile) {
     const QString qtFilter = qtFileFilter(filter);
-    const QString start = QFile::decodeName(QByteArray::fromStdString(initialFile));
+    // A name without a folder starts in the user's documents folder.
+    QString start = QFile::decodeName(QByteArray::fromStdString(initialFile));
+    if (QFileInfo(start).isRelative()) start = QDir(documentsFolder()).filePath(start);
     const QString chosen =
-        save ? QFileDialog::getSaveFileName(parent_.data(), toQString(title), start, qtFilter)
-             : QFileDialog::getOpenFileName(parent_.data(), toQString(title), start, qtFilter);
+        save ? QFileDialog::getSaveFileName(dialogParent(), toQString(title), start, qtFilter)
+             : QFileDialog::getOpenFileName(dialogParent(), toQString(title), start, qtFilter);
     // File names are the system's bytes, in and out.
     return QFile::encodeName(chosen).toStdString();
 }

@@ -25,6 +25,10 @@ int modalResultOf(int qtButton);
 /// ("Description (*.a *.b);;..."); empty stays empty.
 QString qtFileFilter(const std::string& filter);
 
+/// Where file dialogs start for a name without a folder: the user's documents
+/// folder, or the home folder when there is none.
+QString documentsFolder();
+
 class TQtPlatform : public IPlatformServices {
 public:
     /// Dialogs are shown over `parent` (may be null); the registry is the
@@ -49,6 +53,8 @@ public:
     bool busy() const { return busy_; }
 
 private:
+    /// The given parent, else the window the user works in.
+    QWidget* dialogParent() const;
     QPointer<QWidget> parent_;
     TFileRegistryStore registry_;
     bool busy_ = false;

@@ -351,6 +351,17 @@ void TCableRunTypePE::GetValues(const TGetStrProc& proc) const {
     proc(displayText(cr50Ohm));
 }
 
+void TCableLengthPropertyEditor::SetValue(const std::string& value) {
+    std::int64_t feet = 0;
+    if (!TryStrToInt64(Trim(value), feet) || feet < kStep || feet % kStep != 0 || feet > 1000000) {
+        const std::string message = Format(kInvalidLength, {value});
+        Platform().showMessage(message);
+        // The user has been told; the caller only needs to know the value was refused.
+        throw EAbort(message);
+    }
+    SetOrdValue(feet);
+}
+
 std::string TCableLengthPropertyEditor::SpinUp() {
     SetOrdValue(GetOrdValue() + 25);
     return GetValue();

@@ -187,11 +187,18 @@ public:
     TPropertyAttributes GetAttributes() const override { return paValueList | paReadOnly; }
 };
 
-/// A length in feet, stepped by 25 and never stepped below 25.
+/// A length in feet, stepped by 25 and never stepped below 25. A typed length is
+/// taken when it is a whole number of feet in those steps; otherwise the user is
+/// told why and the value stays.
 class TCableLengthPropertyEditor : public TIntegerProperty {
     VYN_CLASS(TCableLengthPropertyEditor)
 public:
-    TPropertyAttributes GetAttributes() const override { return paReadOnly | paSpin; }
+    static constexpr int kStep = 25;
+    /// "%0s is not a valid length: ..." with the typed text.
+    static constexpr const char* kInvalidLength =
+        "%0s is not a valid length: type a whole number of feet in steps of 25, such as 250";
+    TPropertyAttributes GetAttributes() const override { return paSpin; }
+    void SetValue(const std::string& value) override;
     std::string SpinUp() override;
     std::string SpinDown() override;
 };

@@ -128,14 +128,18 @@ bool SavePlanner(TPlannerDocument& doc, TVynPlannerController2& planner, const T
 }
 
 bool SavePlannerAs(TPlannerDocument& doc, TVynPlannerController2& planner, const TPlannerFileHooks& hooks) {
-    const std::string chosen = Platform().chooseFile(true, "", kPlannerSaveFilter, doc.PlannerFileName);
-    if (chosen.empty()) return false;
-    doc.PlannerFileName = ChangeFileExt(chosen, ".uvk");
     {
         LoadingScope loading(planner);
+        // A planner without a name stores none; the name of one read before must not stay.
+        planner.SetWizardFileName("");
         TMemoryStream image(doc.Image);
         planner.LoadFromStream(image);
     }
+    // The dialog offers the planner's current name: its file, else the name its wizard run gave it.
+    const std::string current = doc.PlannerFileName.empty() ? planner.WizardFileName() : doc.PlannerFileName;
+    const std::string chosen = Platform().chooseFile(true, "", kPlannerSaveFilter, current);
+    if (chosen.empty()) return false;
+    doc.PlannerFileName = ChangeFileExt(chosen, ".uvk");
     planner.RelinkStandardParts();
     planner.SetWizardFileName(doc.PlannerFileName);
     TMemoryStream fresh;

@@ -34,7 +34,9 @@ bool TCreditsKeys::Key(int key, bool alt) {
 
 TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
     setObjectName("frmAbout");
-    setWindowTitle("About VynPlanner");
+    // Naming the program as its display name does keeps the window system from
+    // adding that name to the title a second time.
+    setWindowTitle(QStringLiteral("About ") + kApplicationTitle);
     setFixedSize(321, 183);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 

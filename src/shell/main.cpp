@@ -62,8 +62,7 @@ int main(int argc, char** argv) {
         if (args.isSet(screenshots)) {
             code = writeScreenshots(args.value(screenshots), start) ? 0 : 1;
         } else {
-            if (start.ErrorForm)
-                QObject::connect(start.ErrorForm.get(), &QDialog::finished, &app, &QApplication::quit);
+            endWithMainWindow(start);
             const QStringList files = args.positionalArguments();
             if (start.MainForm && !files.isEmpty()) {
                 TfrmVynMainForm* form = start.MainForm.get();

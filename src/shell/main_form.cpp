@@ -3,6 +3,7 @@
 #include <shell/main_form.h>
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QLabel>
@@ -249,9 +250,11 @@ void TfrmVynMainForm::buildClient() {
     for (int i = 0; i < 3; ++i) {
         panels_[i] = new QLabel(bar);
         panels_[i]->setObjectName(QString("Panel%1").arg(i));
-        panels_[i]->setFixedWidth(widths[i]);
         panels_[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        bar->addWidget(panels_[i]);
+        // The file panel takes the rest of the bar, so a long path is not cut while room is left.
+        if (i < 2) panels_[i]->setFixedWidth(widths[i]);
+        else panels_[i]->setMinimumWidth(widths[i]);
+        bar->addWidget(panels_[i], i == 2 ? 1 : 0);
     }
 }
 
@@ -267,6 +270,11 @@ void TfrmVynMainForm::FormCreate() {
 void TfrmVynMainForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     FormShow();
+}
+
+void TfrmVynMainForm::closeEvent(QCloseEvent* event) {
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted() && OnClosed) OnClosed();
 }
 
 void TfrmVynMainForm::FormShow() {
@@ -288,11 +296,19 @@ QToolButton* TfrmVynMainForm::ToolButton(const QString& caption) const {
 
 void TfrmVynMainForm::refresh() {
     tree_->setEnabled(session_->TreeEnabled());
+    // A section with nothing to choose for the planner is drawn as not offered.
+    for (const TSectionNode& node : sectionNodes())
+        if (QTreeWidgetItem* item = Node(node.Index)) {
+            const bool offered = session_->CanSelectNode(node.Index);
+            item->setFlags(offered ? item->flags() | Qt::ItemIsEnabled : item->flags() & ~Qt::ItemIsEnabled);
+            if (!offered && item->isSelected()) tree_->setCurrentItem(Node(0));
+        }
     panels_[0]->setText(toQString(session_->StatusState()));
     const QString antenna = toQString(session_->StatusAntenna());
     panels_[1]->setText(antenna);
     if (!antenna.isEmpty()) panels_[1]->setFixedWidth(statusBar()->fontMetrics().horizontalAdvance(antenna) + 6);
     panels_[2]->setText(toQString(session_->StatusFile()));
+    panels_[2]->setToolTip(panels_[2]->text());
     new_->setEnabled(session_->HasWizard());
     if (QToolButton* button = ToolButton("New")) button->setEnabled(session_->HasWizard());
     MenuBar1MenuPop();

@@ -4,6 +4,7 @@
 // session's (container/planner_session.h); this window draws them.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <QMainWindow>
@@ -59,8 +60,12 @@ public:
     QLabel* DateLabel() const { return date_; }
     TfrmFeedBack* FeedBack() const { return feedback_.get(); }
 
+    /// After the window closed (Exit, or the window's close button): the program ends then.
+    std::function<void()> OnClosed;
+
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void FormCreate();

@@ -2,6 +2,7 @@
 #include <shell/sales_contact_dialog.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -59,6 +60,7 @@ TfrmSalesContactInformation::TfrmSalesContactInformation(TSalesContactForm& form
             edit->AttachedProperty().SetProp(field.Prop);
             edit->SetUpdateOnExit(true);
             edit->Loaded();
+            edit->installEventFilter(this);
             // Tab order follows the table (the fields come in tab order).
             if (lastOnPage) QWidget::setTabOrder(lastOnPage, edit);
             lastOnPage = edit;
@@ -92,6 +94,21 @@ void TfrmSalesContactInformation::showEvent(QShowEvent* event) {
         for (TYARVPropertyEdit* edit : fields_)
             if (!edit->hasFocus()) edit->setCursorPosition(0);
     });
+}
+
+bool TfrmSalesContactInformation::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        auto* edit = qobject_cast<QWidget*>(watched);
+        const bool enter = (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+                           (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        for (TYARVPropertyEdit* field : fields_)
+            if (enter && field == edit && !field->Logic().PopUpShown()) {
+                ok_->click();
+                return true;
+            }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TfrmSalesContactInformation::accept() {

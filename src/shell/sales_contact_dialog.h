@@ -32,6 +32,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    /// Enter in a field is OK, as in any dialog: the field keeps it otherwise.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QTabWidget* pages_;

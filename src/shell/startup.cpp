@@ -42,4 +42,11 @@ TStartup startVynPlanner(const TWizardFactoryMaker& wizards, const std::function
     return start;
 }
 
+void endWithMainWindow(TStartup& start) {
+    QApplication::setQuitOnLastWindowClosed(false);
+    if (start.MainForm) start.MainForm->OnClosed = [] { QCoreApplication::quit(); };
+    if (start.ErrorForm)
+        QObject::connect(start.ErrorForm.get(), &QDialog::finished, qApp, [] { QCoreApplication::quit(); });
+}
+
 }  // namespace vyn

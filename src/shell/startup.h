@@ -3,6 +3,7 @@
 // window, or the error window when a catalog file failed.
 //
 //   TStartup start = startVynPlanner(wizards);
+//   endWithMainWindow(start);
 //   return app.exec();           // ends when the main (or error) window closes
 #pragma once
 
@@ -36,5 +37,12 @@ struct TStartup {
 /// for the tests. Any other failure releases the splash and propagates.
 TStartup startVynPlanner(const TWizardFactoryMaker& wizards,
                          const std::function<void(TfrmVynSplash&)>& onSplash = {});
+
+/// Makes the program end when the main window closes (Exit or its close button)
+/// or, after a failed start, when the error window closes, and only then. While
+/// the wizard or the explorer is shown the main window is hidden, so a message or
+/// file dialog closing over them leaves no other window visible; that must not
+/// end the program.
+void endWithMainWindow(TStartup& start);
 
 }  // namespace vyn

@@ -59,10 +59,15 @@ TfrmVynWizard::TfrmVynWizard(TDataContainer& container, QWidget* parent) : QDial
     buildWindow();
     TWizardPagesBuilder builder(*this);
     builder.buildPages();
+    // Shown when no page of the layout is in the sequence: nothing to choose.
+    noPage_ = new QWidget(stack_);
+    noPage_->setObjectName("wzrdpageNone");
+    stack_->addWidget(noPage_);
     logic_ = std::make_unique<TVynWizardLogic>(
         container, [&builder](const TWizardControlSpec& spec) { return builder.makeControl(spec); });
     // The logic bound its controls (the binding runs from the event loop).
     builder.buildContents();
+    buildButtons();
 
     logic_->Pages().OnChange = [this] { pageChanged(); };
     logic_->Pages().OnSequenceChange = [this] { sequenceChanged(); };
@@ -129,6 +134,10 @@ void TfrmVynWizard::buildWindow() {
     stack_->setObjectName("wizardVynPlanner");
     layout->addWidget(stack_, 1);
 
+}
+
+void TfrmVynWizard::buildButtons() {
+    // Made after the pages, so that Tab reaches them after the page's fields.
     auto* buttons = new QWidget(this);
     auto* row = new QHBoxLayout(buttons);
     row->setContentsMargins(8, 6, 8, 8);
@@ -144,7 +153,7 @@ void TfrmVynWizard::buildWindow() {
     row->addWidget(next_);
     row->addSpacing(8);
     row->addWidget(cancel_);
-    layout->addWidget(buttons);
+    layout()->addWidget(buttons);
     connect(back_, &QPushButton::clicked, this, [this] { BackClick(); });
     connect(next_, &QPushButton::clicked, this, [this] { NextClick(); });
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
@@ -160,6 +169,7 @@ QTableWidget* TfrmVynWizard::Grid(TWizardGrid grid) const {
 }
 
 void TfrmVynWizard::NextClick() {
+    if (!logic_->Pages().CanGoNext()) return;
     // A value typed but not yet confirmed is written as leaving the control would.
     if (QWidget* focus = focusWidget()) focus->clearFocus();
     if (logic_->Pages().OnLastPage()) {
@@ -183,14 +193,48 @@ void TfrmVynWizard::finishClick() {
 
 void TfrmVynWizard::pageChanged() {
     const int active = logic_->Pages().ActivePage();
+    // Never a page outside the sequence, not even the one shown last.
     if (active >= 0) stack_->setCurrentIndex(active);
+    else stack_->setCurrentWidget(noPage_);
+    focusFirstField();
     title_->setText(toQString(logic_->Title()));
     pageIndicator_->setText(toQString(logic_->PageIndicator()));
     sequenceChanged();
 }
 
+void TfrmVynWizard::focusFirstField() {
+    QWidget* page = stack_->currentWidget();
+    // The page's fields in tab order: the first one that can take the focus.
+    for (QWidget* w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
+        if (!page->isAncestorOf(w) || !(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || !w->isVisibleTo(page))
+            continue;
+        w->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    next_->setFocus(Qt::TabFocusReason);
+}
+
+void TfrmVynWizard::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // What the caller prepared is what Cancel would leave; later changes are the user's.
+    if (!answersKept_) logic_->KeepAnswers();
+    answersKept_ = true;
+}
+
+void TfrmVynWizard::reject() {
+    // A value typed and not yet confirmed counts as a changed answer.
+    if (QWidget* focus = focusWidget()) focus->clearFocus();
+    if (answersKept_ && logic_->AnswersChanged() &&
+        Platform().messageBox(kDiscardQuestion, "", TMsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes) {
+        focusFirstField();
+        return;
+    }
+    QDialog::reject();
+}
+
 void TfrmVynWizard::sequenceChanged() {
     back_->setEnabled(logic_->Pages().CanGoBack());
+    next_->setEnabled(logic_->Pages().CanGoNext());
     next_->setText(logic_->Pages().NextCaption());
 }
 
@@ -247,6 +291,7 @@ void TfrmVynWizard::loadGrid(TWizardGrid grid) {
         for (int c = 1; c <= 3; ++c) {
             auto* item = new QTableWidgetItem(toQString(logic_->GridCell(grid, r, c)));
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            item->setToolTip(item->text());
             item->setTextAlignment(c == 2 ? int(Qt::AlignLeft | Qt::AlignVCenter) : int(Qt::AlignCenter));
             table->setItem(r - 1, c - 1, item);
         }
@@ -255,6 +300,7 @@ void TfrmVynWizard::loadGrid(TWizardGrid grid) {
         check->setCheckState(logic_->GridCell(grid, r, 4) == "True" ? Qt::Checked : Qt::Unchecked);
         table->setItem(r - 1, 3, check);
     }
+    table->resizeRowsToContents();
     loadingGrid_ = false;
 }
 

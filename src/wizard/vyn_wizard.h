@@ -57,14 +57,25 @@ public:
     QTreeWidget* FeedDescription() const { return feedDescription_; }
     const std::vector<TEIDbEdit*>& ContactEdits() const { return contactEdits_; }
 
+    /// Asked before Cancel (or Escape, or closing the window) discards answers the user changed.
+    static constexpr const char* kDiscardQuestion = "Discard the answers you changed in this wizard?";
+
     /// The buttons' actions (also what a click does).
     void NextClick();
     void BackClick();
+    /// Cancel, Escape and closing the window: asks first when the user changed an answer.
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     friend class TWizardPagesBuilder;
 
     void buildWindow();
+    void buildButtons();
+    /// Gives the focus to the shown page's first field (the Next button on a page without one).
+    void focusFirstField();
     void pageChanged();
     void sequenceChanged();
     void applyView();
@@ -75,6 +86,7 @@ private:
 
     std::unique_ptr<TVynWizardLogic> logic_;
     QStackedWidget* stack_ = nullptr;
+    QWidget* noPage_ = nullptr;
     std::vector<TKerrowGroupBox*> boxes_;
     std::map<std::string, TCustomPropertyEdit*, std::less<>> edits_;
     std::vector<TEIDbEdit*> contactEdits_;
@@ -95,6 +107,7 @@ private:
     std::string feedPictureShown_;
     std::string motorizationPictureShown_;
     bool loadingGrid_ = false;
+    bool answersKept_ = false;
 };
 
 }  // namespace vyn

@@ -2,7 +2,12 @@
 // window's description where they matter; column pages stack their controls.
 #include <wizard/wizard_pages_ui.h>
 
+#include <QApplication>
 #include <QFont>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
@@ -135,6 +140,61 @@ QLabel* message(QWidget* parent, const char* name, const char* text, QRect geome
     return l;
 }
 
+/// The "Add As Option" column: its check box drawn in the middle of the cell, and
+/// toggled by a click on it or by Space.
+class TCentredCheckDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    static QRect checkRect(const QStyleOptionViewItem& option) {
+        const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+        QStyleOptionButton box;
+        const QSize size = style->subElementRect(QStyle::SE_CheckBoxIndicator, &box, option.widget).size();
+        return QStyle::alignedRect(option.direction, Qt::AlignCenter, size, option.rect);
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem cell(option);
+        initStyleOption(&cell, index);
+        const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+        cell.features &= ~QStyleOptionViewItem::HasCheckIndicator;
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, option.widget);
+        QStyleOptionViewItem check(option);
+        check.rect = checkRect(option);
+        check.state = (option.state & ~QStyle::State_HasFocus) |
+                      (index.data(Qt::CheckStateRole).toInt() == Qt::Checked ? QStyle::State_On : QStyle::State_Off);
+        style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &check, painter, option.widget);
+    }
+
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override {
+        if (!(index.flags() & Qt::ItemIsUserCheckable) || !(index.flags() & Qt::ItemIsEnabled)) return false;
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick: {
+                // The press on the box is ours; the release toggles.
+                const auto* mouse = static_cast<QMouseEvent*>(event);
+                return mouse->button() == Qt::LeftButton && checkRect(option).contains(mouse->position().toPoint());
+            }
+            case QEvent::MouseButtonRelease: {
+                const auto* mouse = static_cast<QMouseEvent*>(event);
+                if (mouse->button() != Qt::LeftButton || !checkRect(option).contains(mouse->position().toPoint()))
+                    return false;
+                break;
+            }
+            case QEvent::KeyPress: {
+                const int key = static_cast<QKeyEvent*>(event)->key();
+                if (key != Qt::Key_Space && key != Qt::Key_Select) return false;
+                break;
+            }
+            default:
+                return false;
+        }
+        const bool checked = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+        return model->setData(index, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+    }
+};
+
 }  // namespace
 
 QWidget* TWizardPagesBuilder::page(int index) const { return w_.GroupBox(index); }
@@ -261,6 +321,14 @@ void TWizardPagesBuilder::contactPage() {
         edit->setDataField(f.field);
         w_.contactEdits_.push_back(edit);
     }
+    // Tab goes in reading order: the left column's address, then the right column.
+    QWidget* prior = nullptr;
+    for (const char* field : {"CompanyName", "Address1", "Address2", "City", "State", "ZipCode", "Country", "Contact",
+                              "Phone", "Fax"}) {
+        auto* edit = p->findChild<TEIDbEdit*>(QString("dbedt") + field);
+        if (prior && edit) QWidget::setTabOrder(prior, edit);
+        if (edit) prior = edit;
+    }
 }
 
 void TWizardPagesBuilder::feedPages() {
@@ -369,7 +437,11 @@ void TWizardPagesBuilder::gridPages() {
         table->verticalHeader()->setDefaultSectionSize(28);
         table->setSelectionBehavior(QAbstractItemView::SelectRows);
         table->setSelectionMode(QAbstractItemView::SingleSelection);
+        // Descriptions wrap onto as many lines as they need (the rows grow when loaded).
         table->setWordWrap(true);
+        table->setTextElideMode(Qt::ElideNone);
+        table->verticalHeader()->setMinimumSectionSize(28);
+        table->setItemDelegateForColumn(3, new TCentredCheckDelegate(table));
         const int widths[] = {92, 273, 81, 102};
         for (int c = 0; c < 4; ++c) table->setColumnWidth(c, widths[c]);
         QFont plain = table->font();

@@ -169,10 +169,39 @@ TEST_F(PlannerSessionTest, TheIFLSectionsFollowTheSizeOfTheLastRun) {
         EXPECT_EQ(session_->IFLSections(), c.ifl);
         for (int node : {kIFLCableNode, kDehydratorNode}) EXPECT_EQ(session_->CanSelectNode(node), c.ifl);
         for (int node : {0, 1, 7, 10}) EXPECT_TRUE(session_->CanSelectNode(node));
+        // The 1.2 m antenna has no heating either.
+        EXPECT_EQ(session_->CanSelectNode(6), c.size != as12MeterTamsel);
         const int before = wizardsCreated_;
         userChooses(c.size, "", false);
         EXPECT_FALSE(session_->OpenSection(kIFLCableNode));
         EXPECT_EQ(wizardsCreated_ - before, c.ifl ? 1 : 0) << "a forbidden section opens no wizard";
+    }
+}
+
+// Opening a planner file offers the sections that planner has pages for, not
+// those of the run before.
+TEST_F(PlannerSessionTest, OpenOffersTheSectionsOfTheOpenedPlanner) {
+    userChooses(as12MeterTamsel, "small");
+    ASSERT_TRUE(session_->New());
+    userChooses(as24MeterTamsel, "large");
+    ASSERT_TRUE(session_->New());
+    ASSERT_TRUE(session_->CanSelectNode(kIFLCableNode));
+
+    struct Case {
+        const char* file;
+        bool large;
+    };
+    for (const Case& c : {Case{"small.uvk", false}, Case{"large.uvk", true}}) {
+        EXPECT_EQ(session_->Open(root_ + c.file), 3);
+        EXPECT_EQ(session_->IFLSections(), c.large) << c.file;
+        for (int node : {6, kIFLCableNode, kDehydratorNode}) {
+            EXPECT_EQ(session_->CanSelectNode(node), c.large) << c.file << ", node " << node;
+            const int before = wizardsCreated_;
+            userChooses(as24MeterTamsel, "", false);
+            session_->OpenSection(node);
+            EXPECT_EQ(wizardsCreated_ - before, c.large ? 1 : 0) << "a section without a page opens no wizard";
+        }
+        for (int node : {0, 1, 2, 5, 10}) EXPECT_TRUE(session_->CanSelectNode(node)) << c.file << ", node " << node;
     }
 }
 
@@ -285,12 +314,35 @@ TEST_F(PlannerSessionTest, SaveAsRenamesThePlannerAndSaveWritesItThere) {
     EXPECT_EQ(readFileBytes(copy), session_->Image().bytes());
 }
 
-TEST_F(PlannerSessionTest, WithoutAPlannerSaveWritesNothing) {
+TEST_F(PlannerSessionTest, WithoutAPlannerSaveWritesNothingAndSaysWhy) {
     platform_.fileAnswers = {root_ + "empty.uvk"};
     EXPECT_FALSE(session_->Save());
     EXPECT_FALSE(session_->SaveAs());
     EXPECT_EQ(platform_.fileAnswers.size(), 1u) << "no dialog was shown";
     EXPECT_FALSE(fs::exists(root_ + "empty.uvk"));
+    ASSERT_EQ(platform_.messages.size(), 2u);
+    for (const auto& m : platform_.messages) EXPECT_EQ(m.text, TPlannerSession::kNothingToSaveText);
+}
+
+TEST_F(PlannerSessionTest, SaveAsOffersThePlannersCurrentName) {
+    userChooses(as24MeterTamsel, "station");
+    ASSERT_TRUE(session_->New());
+    // The name the wizard run gave it, then the file it was saved as.
+    EXPECT_FALSE(session_->SaveAs());
+    platform_.fileAnswers = {root_ + "copy.uvk"};
+    ASSERT_TRUE(session_->SaveAs());
+    EXPECT_FALSE(session_->SaveAs());
+    EXPECT_EQ(platform_.fileDialogStarts,
+              (std::vector<std::string>{root_ + "station.uvk", root_ + "station.uvk", root_ + "copy.uvk"}));
+    // A planner without a name offers none: the dialog starts in the documents folder.
+    userChooses(as24MeterTamsel, "");
+    TPlannerSession unnamed(*container_, [this]() -> std::unique_ptr<IPlannerWizard> {
+        return std::make_unique<HeadlessWizard>(*container_, run_);
+    });
+    ASSERT_TRUE(unnamed.New());
+    platform_.fileDialogStarts.clear();
+    EXPECT_FALSE(unnamed.Save());
+    EXPECT_EQ(platform_.fileDialogStarts, std::vector<std::string>{""});
 }
 
 TEST_F(PlannerSessionTest, OpenDialogOffersPlannerFiles) {

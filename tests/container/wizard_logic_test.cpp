@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 
 #include <container/data_container.h>
 #include <datasets/attach_dataset.h>
@@ -267,6 +268,35 @@ TEST_F(WizardLogicTest, FeedAndMotorizationPicturesFollowTheSelections) {
     EXPECT_TRUE(fs::exists(wizard_.FeedPicture())) << wizard_.FeedPicture();
     // The feed description lists the chosen feed's description parts.
     EXPECT_FALSE(wizard_.FeedDescription().empty());
+}
+
+// A section is offered exactly when a run of it would have a page to show, and
+// the sizes without heating or IFL rows have none in those sections.
+TEST_F(WizardLogicTest, ASectionHasAPageExactlyWhenItsRunShowsOne) {
+    const Names layouts = wizard_.Pages().LayoutNames();
+    std::map<std::string, Names> without;  // size -> sections without a page
+    for (const std::string& size : wizard_.ControlOf("AntennaSize")->Values()) {
+        choose("AntennaSize", size);
+        TMemoryStream image;
+        planner().SaveToStream(image);
+        for (const std::string& layout : layouts) {
+            TVynWizardLogic section(*container_);
+            section.SetLayout(layout);
+            image.SetPosition(0);
+            section.Controller().LoadPlanner(image);
+            const bool shows = section.Pages().ActivePage() >= 0;
+            EXPECT_EQ(section.LayoutHasPage(layout), shows) << size << ", " << layout;
+            EXPECT_EQ(wizard_.LayoutHasPage(layout), shows) << size << ", " << layout;
+            if (shows) EXPECT_TRUE(section.Pages().Included(section.Pages().ActivePage()));
+            else EXPECT_FALSE(section.Pages().CanGoNext()) << "nothing to finish";
+            if (!shows) without[size].push_back(layout);
+        }
+    }
+    EXPECT_EQ(without["1.2 Meter Tamsel"], (Names{"AntennaHeating", "IFLCable", "Dehydrator"}));
+    EXPECT_EQ(without["1.8 Meter Tamsel"], (Names{"IFLCable", "Dehydrator"}));
+    EXPECT_EQ(without["3.7 Meter Pipe Mountable"], (Names{"IFLCable", "Dehydrator"}));
+    EXPECT_EQ(without["3.7 Meter"], Names{});
+    EXPECT_THROW((void)wizard_.LayoutHasPage("Nowhere"), EWizardError);
 }
 
 TEST(WizardLogicLinksTest, AMissingCatalogTableIsListedAndNothingElseIsMissing) {

@@ -153,6 +153,42 @@ TEST_F(PropertyEditWidgetTest, ArrowKeysMoveWithoutWritingAndEnterCommits) {
     EXPECT_EQ(shown(), "Beta");
 }
 
+TEST_F(PropertyEditWidgetTest, TheKeyboardDropsTheListAndStepsTheValue) {
+    subject.allowed = {"Alpha", "Beta", "Gamma"};
+    subject.FChoice = "Alpha";
+    bindAndShow();
+    QTest::keyClick(edit, Qt::Key_Down);
+    EXPECT_EQ(subject.Choice(), "Beta");
+    EXPECT_EQ(shown(), "Beta");
+    QTest::keyClick(edit, Qt::Key_Up);
+    EXPECT_EQ(subject.Choice(), "Alpha");
+    EXPECT_FALSE(list().isVisible());
+
+    struct Case {
+        const char* how;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    for (const Case& c : {Case{"Alt+Down", Qt::Key_Down, Qt::AltModifier}, Case{"F4", Qt::Key_F4, Qt::NoModifier},
+                          Case{"Space", Qt::Key_Space, Qt::NoModifier}}) {
+        QTest::keyClick(edit, c.key, c.modifiers);
+        ASSERT_TRUE(list().isVisible()) << c.how;
+        EXPECT_TRUE(edit->hasFocus()) << c.how;
+        QTest::keyClick(edit, Qt::Key_Escape);
+        EXPECT_FALSE(list().isVisible()) << c.how;
+    }
+    QTest::keyClick(edit, Qt::Key_Down, Qt::AltModifier);
+    QTest::keyClick(edit, Qt::Key_Down);
+    QTest::keyClick(edit, Qt::Key_Down);
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_FALSE(list().isVisible());
+    EXPECT_EQ(subject.Choice(), "Gamma");
+    EXPECT_EQ(shown(), "Gamma");
+    QTest::keyClick(edit, Qt::Key_Down, Qt::AltModifier);
+    QTest::keyClick(edit, Qt::Key_Up, Qt::AltModifier);
+    EXPECT_FALSE(list().isVisible());
+}
+
 TEST_F(PropertyEditWidgetTest, TheListClosesWithoutWriting) {
     struct Case {
         const char* how;

@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QLineEdit>
 #include <QTimer>
 
 namespace vyn {
@@ -139,8 +140,14 @@ TEST(QtPlatformTest, FileFiltersBecomeQtFilters) {
         const char* qt;
     };
     const Case cases[] = {
-        {"(Vyn Planner File *.uvk)|*.uvk|(All Files *.*)|*.*", "(Vyn Planner File *.uvk) (*.uvk);;(All Files *.*) (*.*)"},
+        // Each pattern shows once, after the description.
+        {"(Vyn Planner File *.uvk)|*.uvk|(All Files *.*)|*.*", "Vyn Planner File (*.uvk);;All Files (*.*)"},
+        {"(Supported Files *.mzt, *.uvk)|*.mzt;*.uvk|(Kerrow Quotation File *.mzt)|*.mzt",
+         "Supported Files (*.mzt *.uvk);;Kerrow Quotation File (*.mzt)"},
         {"Quotations|*.mzt;*.txt", "Quotations (*.mzt *.txt)"},
+        // Words that are not the entry's patterns stay.
+        {"(Old files *.bak)|*.uvk", "Old files *.bak (*.uvk)"},
+        {"*.uvk|*.uvk", "*.uvk (*.uvk)"},
         {"", ""},
         {"Dangling", ""},
     };
@@ -150,12 +157,22 @@ TEST(QtPlatformTest, FileFiltersBecomeQtFilters) {
 TEST(QtPlatformTest, ChooseFileAnswersTheAcceptedNameOrNothingWhenCancelled) {
     testing::TempFolder dir;
     TQtPlatform platform;
+    const QString documents = documentsFolder();
     struct Case {
         bool accept;
-        std::string expected;
+        std::string start, expected;
+        QString folder, name;  // where the dialog starts and the name it offers
     };
-    for (const Case& c : {Case{true, dir / "job.uvk"}, Case{false, ""}}) {
+    const Case cases[] = {
+        {true, dir / "start.uvk", dir / "job.uvk", QString::fromStdString(dir.path()), "start.uvk"},
+        {false, dir / "start.uvk", "", QString::fromStdString(dir.path()), "start.uvk"},
+        // A name without a folder, or none, starts in the documents folder.
+        {false, "station.uvk", "", documents, "station.uvk"},
+        {false, "", "", documents, ""},
+    };
+    for (const Case& c : cases) {
         QStringList filters;
+        QString folder, name;
         QTimer timer;
         timer.setInterval(10);
         QObject::connect(&timer, &QTimer::timeout, [&] {
@@ -163,15 +180,19 @@ TEST(QtPlatformTest, ChooseFileAnswersTheAcceptedNameOrNothingWhenCancelled) {
             if (!dialog) return;
             timer.stop();
             filters = dialog->nameFilters();
+            folder = dialog->directory().absolutePath();
+            if (auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit")) name = edit->text();
             if (!c.accept) return dialog->reject();
             dialog->selectFile(QString::fromStdString(dir / "job.uvk"));
             static_cast<QDialog*>(dialog)->accept();
         });
         timer.start();
         EXPECT_EQ(platform.chooseFile(true, "Save As", "(Vyn Planner File *.uvk)|*.uvk|(All Files *.*)|*.*",
-                                      dir / "start.uvk"),
+                                      c.start),
                   c.expected);
-        EXPECT_EQ(filters, QStringList({"(Vyn Planner File *.uvk) (*.uvk)", "(All Files *.*) (*.*)"}));
+        EXPECT_EQ(filters, QStringList({"Vyn Planner File (*.uvk)", "All Files (*.*)"}));
+        EXPECT_EQ(QDir(folder).canonicalPath(), QDir(c.folder).canonicalPath()) << c.start;
+        EXPECT_EQ(name, c.name) << c.start;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <framework/base/exceptions.h>
+#include <framework/base/text.h>
 
 #include "planner_test_support.h"
 
@@ -264,12 +265,39 @@ TEST_F(PlannerEditorsTest, CableLengthSteps) {
         {100, true, 125}, {-5, true, 20},
     };
     auto ed = editor("MotorCableLength");
-    EXPECT_EQ(ed->GetAttributes(), paReadOnly | paSpin);
+    EXPECT_EQ(ed->GetAttributes(), paSpin);
     for (const Case& c : cases) {
         planner.SetMotorCableLength(c.start);
         const std::string shown = c.up ? ed->SpinUp() : ed->SpinDown();
         EXPECT_EQ(planner.MotorCableLength(), c.expected) << c.start << (c.up ? " up" : " down");
         EXPECT_EQ(shown, std::to_string(c.expected));
+    }
+}
+
+// A typed length is taken in the steps the spin button makes, or refused with the reason.
+TEST_F(PlannerEditorsTest, TypedCableLengths) {
+    struct Case {
+        const char* typed;
+        bool taken;
+    };
+    const Case cases[] = {{"250", true},  {" 75 ", true}, {"25", true},  {"0", false},    {"-25", false},
+                          {"130", false}, {"abc", false}, {"", false},   {"2.5e2", false}, {"99999999999999999999", false}};
+    auto ed = editor("MotorCableLength");
+    for (const Case& c : cases) {
+        planner.SetMotorCableLength(100);
+        world.platform.platform.messages.clear();
+        if (c.taken) {
+            ed->SetValue(c.typed);
+            EXPECT_EQ(ed->GetValue(), Trim(c.typed)) << c.typed;
+            EXPECT_TRUE(world.platform.platform.messages.empty()) << c.typed;
+        } else {
+            EXPECT_THROW(ed->SetValue(c.typed), EAbort) << c.typed;
+            EXPECT_EQ(planner.MotorCableLength(), 100) << c.typed;
+            ASSERT_EQ(world.platform.platform.messages.size(), 1u) << c.typed;
+            EXPECT_EQ(world.platform.platform.messages[0].text,
+                      std::string(c.typed) +
+                          " is not a valid length: type a whole number of feet in steps of 25, such as 250");
+        }
     }
 }
 

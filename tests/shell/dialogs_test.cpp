@@ -40,7 +40,7 @@ TEST(AboutBoxTest, AltTEAMShowsTheCreditsUntilTheBoxCloses) {
     };
     for (const Case& c : cases) {
         TfrmAbout about;
-        EXPECT_EQ(about.windowTitle(), "About VynPlanner");
+        EXPECT_EQ(about.windowTitle(), "About Vyn Planner");
         EXPECT_EQ(about.size(), QSize(321, 183));
         EXPECT_EQ(about.ProductName()->text(), "Vyn Planner");
         about.show();
@@ -163,6 +163,7 @@ TEST_F(SalesContactDialogTest, OKTakesTheValuesAndTheAddressBlockFollowsThem) {
         type(field(dialog, "SalesEntity.Address2"), "");
         type(field(dialog, "SalesEntity.City"), "  Dayton ");
         QTest::keyClick(field(dialog, "SalesEntity.City"), Qt::Key_Return);
+        EXPECT_FALSE(dialog.isVisible()) << "Enter in a field is OK";
         if (dialog.isVisible()) dialog.OKButton()->click();
     }));
     EXPECT_TRUE(info_->Modified());

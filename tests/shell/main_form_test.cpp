@@ -1,5 +1,5 @@
 // main_form_test.cpp - the main window offscreen: its state at start, New with
-// Cancel and with Finish, the IFL rule of the section tree under the mouse, the
+// Cancel and with Finish, the offered sections of the tree under the mouse, the
 // tool bar and the menus.
 #include <shell/main_form.h>
 
@@ -89,15 +89,20 @@ TEST_F(MainFormTest, AtStartTheTreeIsDisabledAndThereIsNothingToSave) {
     EXPECT_EQ(form_->StatusPanel(0)->text(), "Inactive");
     EXPECT_EQ(form_->StatusPanel(0)->width(), 50);
     EXPECT_EQ(form_->StatusPanel(1)->width(), 220);
-    EXPECT_EQ(form_->StatusPanel(2)->width(), 220);
+    // The file panel fills the rest of the bar.
+    EXPECT_GE(form_->StatusPanel(2)->width(), 220);
+    EXPECT_GE(form_->StatusPanel(2)->geometry().right(), form_->statusBar()->width() - 12);
     const std::vector<std::pair<QString, bool>> items = {
         {"&New Planner...", true}, {"&Open...", true}, {"&Save Planner", false},
         {"S&ave Planner As...", false}, {"E&xit", true}};
     EXPECT_EQ(fileMenuOnOpening(), items);
-    // The Save button is always enabled; it asks for nothing while there is no planner.
+    // The Save button is always enabled; without a planner it asks for nothing and says why.
     EXPECT_TRUE(form_->ToolButton("Save")->isEnabled());
     form_->ToolButton("Save")->click();
-    EXPECT_TRUE(platform_.messages.empty());
+    ASSERT_EQ(platform_.messages.size(), 1u);
+    EXPECT_EQ(platform_.messages[0].text, TPlannerSession::kNothingToSaveText);
+    EXPECT_TRUE(platform_.fileDialogStarts.empty());
+    platform_.messages.clear();
     // A click on the disabled tree opens nothing.
     click(1);
     EXPECT_EQ(wizards_, 0);
@@ -181,7 +186,9 @@ TEST_F(MainFormTest, WithoutAnIFLSectionItsNodesAreNeitherSelectedNorOpened) {
     hover(7);
     EXPECT_EQ(tree->currentItem(), form_->Node(7));
     EXPECT_EQ(tree->viewport()->cursor().shape(), Qt::PointingHandCursor);
-    for (int node : {8, 9}) {
+    // Nor has it heating: those sections have nothing to choose and are drawn as not offered.
+    for (int node : {6, 8, 9}) {
+        EXPECT_FALSE(form_->Node(node)->flags() & Qt::ItemIsEnabled) << node;
         hover(node);
         EXPECT_EQ(tree->currentItem(), form_->Node(7)) << node;
         EXPECT_EQ(tree->viewport()->cursor().shape(), Qt::ArrowCursor);
@@ -205,6 +212,7 @@ TEST_F(MainFormTest, WithoutAnIFLSectionItsNodesAreNeitherSelectedNorOpened) {
     EXPECT_EQ(wizards_, 3);
     hover(9);
     EXPECT_EQ(tree->currentItem(), form_->Node(9));
+    for (int node : {6, 8, 9}) EXPECT_TRUE(form_->Node(node)->flags() & Qt::ItemIsEnabled) << node;
     // The tree never collapses, not even on a double click of its root.
     const QPoint root = tree->visualItemRect(form_->Node(0)).center();
     QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, root);

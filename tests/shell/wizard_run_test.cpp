@@ -6,15 +6,20 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
 
 #include <container/data_container.h>
+#include <controls/property_edit.h>
 #include <controls/qt_text.h>
 #include <planner/planner_controller.h>
 #include <shell/main_form.h>
+#include <shell/message_form.h>
+#include <shell/startup.h>
 #include <wizard/vyn_wizard.h>
 
 #include "shell/shell_test_support.h"
@@ -69,6 +74,8 @@ TEST_F(WizardRunTest, FinishAfterEveryPageShowsThePlanner) {
     int pages = 0;
     whenWizardShows([&](TfrmVynWizard& wizard) {
         wizard.Logic().Controller().SetWizardFileName(root_ + "walked");
+        // The file name control shows what was set behind its back, as the user would have typed it.
+        wizard.Edit("propedtFileName")->UpdateText();
         while (wizard.isVisible() && pages < 40) {
             QApplication::processEvents();  // as between a user's clicks
             wizard.NextClick();
@@ -92,6 +99,80 @@ TEST_F(WizardRunTest, FinishAfterEveryPageShowsThePlanner) {
     QApplication::processEvents();
     if (const QString shots = qEnvironmentVariable("VYN_SHOTS"); !shots.isEmpty())
         EXPECT_TRUE(form_->grab().save(shots + "/main-planner.png"));
+}
+
+/// Counts the requests to end the program and keeps them from ending it, so a
+/// test can go on after a request and say how many there were.
+class QuitRequests : public QObject {
+public:
+    QuitRequests() { qApp->installEventFilter(this); }
+    ~QuitRequests() override { qApp->removeEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != qApp || event->type() != QEvent::Quit) return false;
+        ++count;
+        return true;
+    }
+};
+
+class ProgramEndTest : public testing::AppFolderTest {
+protected:
+    ~ProgramEndTest() override { QApplication::setQuitOnLastWindowClosed(true); }
+};
+
+// The real event loop: the main window hides behind the wizard, dialogs open and
+// close over the wizard, and only closing the main window ends the program.
+TEST_F(ProgramEndTest, OnlyClosingTheMainWindowEndsTheProgram) {
+    TStartup start = startVynPlanner(wizardWindows);
+    ASSERT_TRUE(start.MainForm);
+    endWithMainWindow(start);
+    TfrmVynMainForm& form = *start.MainForm;
+    QuitRequests quits;
+    bool overHiddenMain = false;
+    int quitsOverWizard = -1, quitsAfterWizard = -1;
+
+    auto* watch = new QTimer(&form);
+    watch->setInterval(10);
+    QObject::connect(watch, &QTimer::timeout, [&, watch] {
+        auto* wizard = dynamic_cast<TfrmVynWizard*>(QApplication::activeModalWidget());
+        if (!wizard) return;
+        watch->stop();
+        overHiddenMain = !form.isVisible() && wizard->parentWidget() == &form;
+        // A file dialog and a message box over the wizard, each closed by the user;
+        // the platform's dialogs may have no parent window at all.
+        for (QWidget* parent : {static_cast<QWidget*>(wizard), static_cast<QWidget*>(nullptr)}) {
+            QFileDialog files(parent, "Save As");
+            files.setOption(QFileDialog::DontUseNativeDialog);
+            QTimer::singleShot(0, &files, [&files] { files.reject(); });
+            files.exec();
+            QMessageBox box(QMessageBox::Critical, "Error", "Cannot create file", QMessageBox::Ok, parent);
+            QTimer::singleShot(0, &box, [&box] { box.accept(); });
+            box.exec();
+        }
+        // A posted request to end would arrive meanwhile.
+        QTimer::singleShot(50, wizard, [&quits, &quitsOverWizard, wizard] {
+            quitsOverWizard = quits.count;
+            wizard->CancelButton()->click();
+        });
+    });
+    QTimer::singleShot(0, &form, [&] {
+        QApplication::setActiveWindow(&form);
+        watch->start();
+        form.NewClick();
+        QTimer::singleShot(50, &form, [&] {
+            quitsAfterWizard = quits.count;
+            form.Exit1Click();
+            QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        });
+    });
+    QCoreApplication::exec();
+
+    EXPECT_TRUE(overHiddenMain) << "the dialogs were shown over the wizard while the main window was hidden";
+    EXPECT_EQ(quitsOverWizard, 0);
+    EXPECT_EQ(quitsAfterWizard, 0);
+    EXPECT_EQ(quits.count, 1) << "Exit ends the program";
 }
 
 }  // namespace

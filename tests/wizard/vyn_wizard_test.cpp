@@ -50,6 +50,7 @@ protected:
     }
 
     TVynWizardLogic& logic() { return wizard_->Logic(); }
+    TRecordingPlatform& platform() { return app_->platform(); }
     std::string title() { return fromQString(wizard_->TitleLabel()->text()); }
     /// Chooses `text` in the control's dropped list with the mouse, as a user does.
     void choose(const char* control, const char* text) {
@@ -163,6 +164,27 @@ TEST_F(WizardWindowTest, TheFeedsLayoutShowsOnlyTheFeedPages) {
     EXPECT_EQ(section.Logic().Pages().IncludedNames(), std::vector<std::string>{"wzrdpagePolarization"});
 }
 
+// A section whose pages all drop out shows none of them and cannot be finished.
+TEST_F(WizardWindowTest, ASectionWithoutAPageShowsNoPageAndCannotFinish) {
+    TfrmVynWizard section(*container_);
+    section.Logic().SetLayout("Dehydrator");
+    section.Logic().Controller().InitializePlanner();
+    section.show();
+    QApplication::processEvents();
+    ASSERT_EQ(section.Logic().Controller().AntennaSize(), as12MeterTamsel);
+    EXPECT_EQ(section.Logic().Pages().ActivePage(), -1);
+    const int shownPage = section.PageStack()->currentIndex();
+    EXPECT_TRUE(shownPage < 0 || shownPage >= kWizardPageCount) << "page " << shownPage << " is outside the sequence";
+    EXPECT_EQ(section.TitleLabel()->text(), "");
+    EXPECT_FALSE(section.BackButton()->isEnabled());
+    EXPECT_FALSE(section.NextButton()->isEnabled());
+    TempFolder out;
+    section.Logic().Controller().SetWizardFileName(out.path() + "never.uvk");
+    section.NextClick();
+    EXPECT_NE(section.result(), QDialog::Accepted);
+    EXPECT_FALSE(fs::exists(out.path() + "never.uvk"));
+}
+
 TEST_F(WizardWindowTest, TheOptionGridCheckBoxesWriteTheChoice) {
     choose("propedtAntennaSize", "3.7 Meter");
     logic().Pages().SetActivePage(wpStandardOptions);
@@ -177,15 +199,131 @@ TEST_F(WizardWindowTest, TheOptionGridCheckBoxesWriteTheChoice) {
     EXPECT_EQ(options.Items(0)->FOptionAdd, oaDoNotAdd);
     grid->item(0, 3)->setCheckState(Qt::Checked);
     EXPECT_EQ(options.Items(0)->FOptionAdd, oaAddAsOption);
+
+    // The check box sits in the middle of its cell: a click there toggles it, one at the cell's edge does not.
+    const QRect cell = grid->visualItemRect(grid->item(0, 3));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(options.Items(0)->FOptionAdd, oaDoNotAdd);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, QPoint(cell.left() + 3, cell.center().y()));
+    EXPECT_EQ(options.Items(0)->FOptionAdd, oaDoNotAdd);
+    // Descriptions are whole: wrapped within their row, and whole in the tooltip.
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        QTableWidgetItem* desc = grid->item(r, 1);
+        EXPECT_EQ(desc->toolTip(), desc->text());
+        const int needed = grid->fontMetrics()
+                               .boundingRect(QRect(0, 0, grid->columnWidth(1) - 8, 10000), Qt::TextWordWrap, desc->text())
+                               .height();
+        EXPECT_GE(grid->rowHeight(r), std::max(28, needed)) << desc->text().toStdString();
+    }
 }
 
 TEST_F(WizardWindowTest, CancelClosesWithoutBuildingOrSaving) {
     TempFolder out;
+    platform().nextAnswer = mrYes;
     logic().Controller().SetWizardFileName(out.path() + "never.uvk");
     QTest::mouseClick(wizard_->CancelButton(), Qt::LeftButton);
     EXPECT_EQ(wizard_->result(), QDialog::Rejected);
     EXPECT_FALSE(fs::exists(out.path() + "never.uvk"));
     EXPECT_EQ(logic().QuoteDataset().QuoteList().Count(), 0);
+}
+
+// Cancel, Escape and closing the window ask before changed answers are thrown away.
+TEST_F(WizardWindowTest, CancellingChangedAnswersAsksFirst) {
+    struct Case {
+        const char* how;
+        std::function<void(TfrmVynWizard&)> cancel;
+    };
+    const Case cases[] = {
+        {"Cancel", [](TfrmVynWizard& w) { QTest::mouseClick(w.CancelButton(), Qt::LeftButton); }},
+        {"Escape", [](TfrmVynWizard& w) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); }},
+        {"close", [](TfrmVynWizard& w) { w.close(); }},
+    };
+    for (const Case& c : cases) {
+        TfrmVynWizard wizard(*container_);
+        wizard.Logic().Controller().InitializePlanner();
+        wizard.show();
+        QApplication::setActiveWindow(&wizard);
+        QApplication::processEvents();
+        platform().messages.clear();
+        // Unchanged: closes without a word.
+        c.cancel(wizard);
+        EXPECT_FALSE(wizard.isVisible()) << c.how;
+        EXPECT_TRUE(platform().messages.empty()) << c.how;
+
+        wizard.show();
+        QApplication::setActiveWindow(&wizard);
+        QApplication::processEvents();
+        ASSERT_TRUE(wizard.ContactEdits().front()->hasFocus()) << c.how;
+        QTest::keyClicks(wizard.ContactEdits().front(), "Polar Teleport");
+        platform().nextAnswer = mrNo;
+        c.cancel(wizard);
+        ASSERT_EQ(platform().messages.size(), 1u) << c.how;
+        EXPECT_EQ(platform().messages[0].text, TfrmVynWizard::kDiscardQuestion);
+        EXPECT_EQ(platform().messages[0].buttons, mbYes | mbNo);
+        EXPECT_TRUE(wizard.isVisible()) << c.how << ": No keeps the wizard";
+        platform().nextAnswer = mrYes;
+        c.cancel(wizard);
+        EXPECT_FALSE(wizard.isVisible()) << c.how;
+        EXPECT_EQ(wizard.result(), QDialog::Rejected);
+    }
+}
+
+// The focus starts on each page's first field; Tab goes through the fields in
+// reading order and then to the buttons.
+TEST_F(WizardWindowTest, FocusStartsOnThePagesFirstFieldAndTabReadsInOrder) {
+    auto focused = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
+    EXPECT_EQ(focused(), "dbedtCompanyName");
+    QStringList order;
+    for (int i = 0; i < 12; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* w = QApplication::focusWidget();
+        order << (w == wizard_->NextButton() ? "Next" : w == wizard_->CancelButton() ? "Cancel" : focused());
+    }
+    EXPECT_EQ(order, QStringList({"dbedtAddress1", "dbedtAddress2", "dbedtCity", "dbedtState", "dbedtZipCode",
+                                  "dbedtCountry", "dbedtContact", "dbedtPhone", "dbedtFax", "Next", "Cancel",
+                                  "dbedtCompanyName"}));
+    next();
+    EXPECT_EQ(focused(), "propedtAntennaSize");
+    next();
+    EXPECT_EQ(focused(), "propedtBand");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), wizard_->BackButton());
+    // Enter on a page is Next.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(logic().Pages().ActivePage(), wpPolarization);
+}
+
+// A typed length is taken, or refused with the reason and the old length shown.
+TEST_F(WizardWindowTest, ATypedLengthIsTakenOrRefusedWithTheReason) {
+    choose("propedtAntennaSize", "3.7 Meter");
+    logic().Pages().SetActivePage(wpMotorizationContinued);
+    QApplication::processEvents();
+    TCustomPropertyEdit* length = wizard_->Edit("propedtControlCableLength");
+    EXPECT_FALSE(length->isReadOnly());
+    struct Case {
+        const char* typed;
+        Qt::Key confirm;
+        int kept;
+        bool told;
+    };
+    const Case cases[] = {{"250", Qt::Key_Return, 250, false}, {"130", Qt::Key_Return, 250, true},
+                          {"300", Qt::Key_Tab, 300, false},    {"x", Qt::Key_Tab, 300, true}};
+    for (const Case& c : cases) {
+        length->setFocus();
+        length->selectAll();
+        platform().messages.clear();
+        QTest::keyClicks(length, c.typed);
+        QTest::keyClick(length, c.confirm);
+        EXPECT_EQ(logic().Controller().MotorCableLength(), c.kept) << c.typed;
+        EXPECT_EQ(fromQString(length->text()), std::to_string(c.kept)) << c.typed;
+        ASSERT_EQ(platform().messages.size(), c.told ? 1u : 0u) << c.typed;
+        if (c.told) { EXPECT_NE(platform().messages[0].text.find("is not a valid length"), std::string::npos); }
+    }
+    // Up and Down step it as the spin button does.
+    length->setFocus();
+    QTest::keyClick(length, Qt::Key_Up);
+    EXPECT_EQ(logic().Controller().MotorCableLength(), 325);
 }
 
 }  // namespace

@@ -130,7 +130,9 @@ int TRecordingPlatform::messageBox(const std::string& text, const std::string& c
     return nextAnswer;
 }
 
-std::string TRecordingPlatform::chooseFile(bool, const std::string&, const std::string&, const std::string&) {
+std::string TRecordingPlatform::chooseFile(bool, const std::string&, const std::string&,
+                                          const std::string& initialFile) {
+    fileDialogStarts.push_back(initialFile);
     if (fileAnswers.empty()) return {};
     std::string answer = std::move(fileAnswers.front());
     fileAnswers.erase(fileAnswers.begin());

@@ -83,6 +83,8 @@ public:
     int nextAnswer = mrOk;
     /// answers given by chooseFile, taken from the front; empty when exhausted
     std::vector<std::string> fileAnswers;
+    /// the file each file dialog started on
+    std::vector<std::string> fileDialogStarts;
     std::map<std::string, std::map<std::string, std::string>> values;  // key -> name -> value
     /// colour and font dialogs: the answer to give (cancelled when empty), and what they were shown
     std::optional<int> colorAnswer;

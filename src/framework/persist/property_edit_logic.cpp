@@ -223,10 +223,16 @@ void TPropertyEditLogic::TextEdited(const std::string& text) {
 bool TPropertyEditLogic::KeyDown(int key) {
     if (popUpShown_) {
         // The dropped list has the keys.
-        if (key == kKeyEscape) ClosePopUp();
+        if (key == kKeyEscape || key == kKeyF4) ClosePopUp();
         else if (key == kKeyEnter && popUpIndex_ >= 0) PopUpCommit(popUpIndex_);
+        else if (key == kKeyEnter) ClosePopUp();
         else if (key == kKeyDown && popUpIndex_ + 1 < static_cast<int>(values_.size())) PopUpSelect(popUpIndex_ + 1);
         else if (key == kKeyUp && popUpIndex_ > 0) PopUpSelect(popUpIndex_ - 1);
+        return true;
+    }
+    if (key == kKeyF4 || (key == kKeySpace && readOnly_)) {
+        if (!HasAttribute(paValueList) || !enabled_) return false;
+        ButtonClick();
         return true;
     }
     if (key != kKeyEnter && key != kKeyUp && key != kKeyDown) return false;
@@ -235,6 +241,10 @@ bool TPropertyEditLogic::KeyDown(int key) {
 }
 
 void TPropertyEditLogic::DoKeyAction(int key) {
+    if (key == kKeyUp || key == kKeyDown) {
+        if (enabled_) StepValue(key == kKeyUp);
+        return;
+    }
     if (key != kKeyEnter || !Editor() || HasAttribute(paAutoUpdate)) return;
     try {
         Editor()->SetValue(text_);
@@ -242,6 +252,23 @@ void TPropertyEditLogic::DoKeyAction(int key) {
     } catch (const std::exception&) {
         // Editors that want the user told have told them already.
         setText(Editor()->GetValue());
+    }
+}
+
+void TPropertyEditLogic::StepValue(bool up) {
+    if (!Editor()) return;
+    if (HasAttribute(paValueList)) {
+        FillValues();
+        if (values_.empty()) return;
+        const int index = IndexOfValue(text_);
+        const int next = index < 0 ? 0 : up ? index - 1 : index + 1;
+        if (next < 0 || next >= static_cast<int>(values_.size()) || next == index) return;
+        setText(values_[static_cast<std::size_t>(next)]);
+        Editor()->SetValue(text_);
+        setText(Editor()->GetValue());
+        DoPropChange();
+    } else if (HasAttribute(paSpin)) {
+        SpinClick(up);
     }
 }
 
@@ -318,7 +345,13 @@ void TPropertyEditLogic::DoubleClick() {
 void TPropertyEditLogic::Exit() {
     if (popUpShown_) ClosePopUp();
     if (UpdateOnExit && Editor() && text_ != Editor()->GetValue()) {
-        Editor()->SetValue(text_);
+        try {
+            Editor()->SetValue(text_);
+        } catch (const std::exception&) {
+            // Refused: the control shows what the property holds, not the refused text.
+            setText(Editor()->GetValue());
+            throw;
+        }
         setText(Editor()->GetValue());
     }
 }

@@ -26,8 +26,8 @@ enum TListButtonKind { lbkNone, lbkDropDown, lbkEllipsis, lbkSmallDrop, lbkSpin 
 /// (var Part; Parts): the value text about to be shown and the allowed values.
 using TPropInit = std::function<void(std::string& part, std::vector<std::string>& parts)>;
 
-/// Key codes the control acts on.
-enum TEditKey { kKeyEnter = 13, kKeyEscape = 27, kKeyUp = 38, kKeyDown = 40 };
+/// Key codes the control acts on. F4 also stands for Alt+Down: both drop the list.
+enum TEditKey { kKeyEnter = 13, kKeyEscape = 27, kKeySpace = 32, kKeyUp = 38, kKeyDown = 40, kKeyF4 = 115 };
 
 class TPropertyEditLogic : public TComponent, public IPropertyListener {
     VYN_CLASS(TPropertyEditLogic)
@@ -78,7 +78,11 @@ public:
     // ---- input forwarded by a widget ----
     /// The user typed: the new text of the edit.
     void TextEdited(const std::string& text);
-    /// A key press; answers true when the control swallowed it (Enter, Up, Down).
+    /// A key press; answers true when the control swallowed it. With the list
+    /// dropped: Up and Down move its selection, Enter writes it, Escape and F4 close
+    /// it. Otherwise: F4 drops a value list down (Space too when nothing can be
+    /// typed), Up and Down step to the previous or next value (a spin control
+    /// spins), Enter writes the typed text.
     bool KeyDown(int key);
     /// The button (drop-down or ellipsis) was clicked.
     void ButtonClick();
@@ -88,7 +92,8 @@ public:
     void PopUpCommit(int index);
     void ClosePopUp();
     void DoubleClick();
-    /// Focus leaves the control; editor errors propagate to the caller.
+    /// Focus leaves the control; editor errors propagate to the caller, and the
+    /// control shows the property's value again.
     void Exit();
     /// One step of a spin half.
     void SpinClick(bool up);
@@ -123,6 +128,8 @@ protected:
     TListButtonKind KindFromAttributes() const;
     bool HasAttribute(TPropertyAttributes attribute) const;
     bool IsBoundNotice(TComponent* notifier) const;
+    /// Up and Down without the list: the previous or next allowed value, or a spin step.
+    void StepValue(bool up);
     /// Index of `text` in the list ignoring case; -1 when absent.
     int IndexOfValue(const std::string& text) const;
     void PopUp(const std::string& text);

@@ -187,6 +187,46 @@ TEST_F(PropertyEditLogicTest, ArrowsInTheListFireWithoutWritingAndEnterCommits) 
     EXPECT_EQ(control.Text(), "Gamma");
 }
 
+// The keyboard reaches everything the mouse does: F4 (Alt+Down) drops the list,
+// Up and Down step the value without it, Enter and Escape close it.
+TEST_F(PropertyEditLogicTest, KeysDropTheListAndStepTheValue) {
+    subject.allowed = {"Alpha", "Beta", "Gamma"};
+    subject.FChoice = "Beta";
+    bind();
+    struct Step {
+        int key;
+        bool swallowed;
+        const char* choice;  // the property afterwards
+        bool dropped;
+    };
+    const Step steps[] = {
+        {kKeyDown, true, "Gamma", false},  {kKeyDown, true, "Gamma", false},  // no wrap at the end
+        {kKeyUp, true, "Beta", false},     {kKeyUp, true, "Alpha", false},  {kKeyUp, true, "Alpha", false},
+        {kKeyF4, true, "Alpha", true},     {kKeyDown, true, "Alpha", true},  // moves in the list only
+        {kKeyEnter, true, "Beta", false},  {kKeySpace, true, "Beta", true},  // read-only: Space drops it
+        {kKeyDown, true, "Beta", true},    {kKeyEscape, true, "Beta", false},  // Escape writes nothing
+        {kKeyF4, true, "Beta", true},      {kKeyF4, true, "Beta", false},    // F4 again closes it
+        {'A', false, "Beta", false},
+    };
+    int i = 0;
+    for (const Step& s : steps) {
+        EXPECT_EQ(control.KeyDown(s.key), s.swallowed) << "step " << i;
+        EXPECT_EQ(subject.Choice(), s.choice) << "step " << i;
+        EXPECT_EQ(control.Text(), subject.Choice()) << "step " << i;
+        EXPECT_EQ(control.PopUpShown(), s.dropped) << "step " << i;
+        ++i;
+    }
+    // A control that can be typed in keeps Space for the text; a spin control spins.
+    subject.attributes = paSpin;
+    control.Activate();
+    EXPECT_FALSE(control.KeyDown(kKeySpace));
+    EXPECT_FALSE(control.KeyDown(kKeyF4));
+    EXPECT_TRUE(control.KeyDown(kKeyUp));
+    EXPECT_TRUE(control.KeyDown(kKeyDown));
+    EXPECT_EQ(subject.spins, "ud");
+    EXPECT_FALSE(control.PopUpShown());
+}
+
 TEST_F(PropertyEditLogicTest, DoubleClickStepsThroughTheListAndWraps) {
     subject.allowed = {"Alpha", "Beta", "Gamma"};
     struct Case {
@@ -227,6 +267,7 @@ TEST_F(PropertyEditLogicTest, UpdateOnExitWritesAChangedText) {
     EXPECT_EQ(subject.Choice(), "typed");
     control.TextEdited("bad");
     EXPECT_THROW(control.Exit(), Exception);  // the focus change's caller hears of it
+    EXPECT_EQ(control.Text(), "typed") << "the refused text is not left standing";
 }
 
 TEST_F(PropertyEditLogicTest, SpinShowsTheEditorsNewText) {
