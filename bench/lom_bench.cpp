@@ -1,9 +1,11 @@
 // lom_bench.cpp - loading, look-ups and discount schedules of the product
-// database, against plain baselines.
+// database, against plain baselines: a line scan of the same file for the
+// load, a std::unordered_map on the same keys for the look-up.
 //
 // The databases are written by gen_lom into a temporary folder on first use.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -15,6 +17,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <framework/base/paths.h>
@@ -85,11 +88,23 @@ void BM_Load(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["parts"] = loaded;
+    state.counters["ns_per_part"] =
+        benchmark::Counter(static_cast<double>(loaded), benchmark::Counter::kIsIterationInvariantRate |
+                                                            benchmark::Counter::kInvert);
     // Peak growth of the whole process while loading; meaningful for the first, largest run.
     state.counters["peak_B_per_part"] = 1024.0 * static_cast<double>(peakRssKb() - peakBefore) / loaded;
     state.counters["held_B_per_part"] = 1024.0 * static_cast<double>(heldKb) / loaded;
 }
-BENCHMARK(BM_Load)->Arg(1000000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+// The largest first, so that its peak is the one the counter shows; the four
+// sizes show whether the cost per part stays flat.
+BENCHMARK(BM_Load)
+    ->Arg(3000000)
+    ->Arg(1000000)
+    ->Arg(100000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(2.0);
 
 // Freeing a loaded database (what closing the program pays).
 void BM_Unload(benchmark::State& state) {
@@ -115,6 +130,32 @@ void BM_ReadLines(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ReadLines)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Baseline, the floor of any load: what `wc -l` does, in this process. The
+// file is read into a buffer and its line ends are counted.
+void BM_LineScan(benchmark::State& state) {
+    const std::string& file = databaseFile(static_cast<int>(state.range(0)));
+    std::vector<char> buffer(1 << 20);
+    for (auto _ : state) {
+        const int fd = ::open(file.c_str(), O_RDONLY);
+        if (fd < 0) {
+            state.SkipWithError("cannot open");
+            break;
+        }
+        long lines = 0;
+        for (ssize_t n; (n = ::read(fd, buffer.data(), buffer.size())) > 0;) {
+            const char* p = buffer.data();
+            const char* end = p + n;
+            while ((p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p))))) {
+                ++lines;
+                ++p;
+            }
+        }
+        ::close(fd);
+        benchmark::DoNotOptimize(lines);
+    }
+}
+BENCHMARK(BM_LineScan)->Arg(1000000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Baseline: `wc -l` on the same file.
 void BM_WcL(benchmark::State& state) {
@@ -164,6 +205,76 @@ void BM_Lookup1M(benchmark::State& state) {
     state.counters["lookups"] = static_cast<double>(s.keys.size());
 }
 BENCHMARK(BM_Lookup1M)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Baseline for the above: a std::unordered_map from the upper-cased part
+// numbers to their first position, asked for the same keys upper-cased in
+// advance (so it does no case folding of its own, which the database does).
+void BM_UnorderedMapLookup1M(benchmark::State& state) {
+    LookupSet& s = lookupSet();
+    TLOMPartList& parts = s.db->Parts();
+    std::unordered_map<std::string, int> map;
+    map.reserve(static_cast<std::size_t>(parts.Count()));
+    for (int i = 0; i < parts.Count(); ++i) map.emplace(UpperCase(parts.Items(i)->PartNo()), i);
+    std::vector<std::string> keys;
+    keys.reserve(s.keys.size());
+    for (const std::string& key : s.keys) keys.push_back(UpperCase(key));
+    long hits = 0;
+    for (auto _ : state) {
+        hits = 0;
+        for (const std::string& key : keys) hits += map.find(key) != map.end();
+        benchmark::DoNotOptimize(hits);
+    }
+    state.counters["hits"] = static_cast<double>(hits);
+    state.counters["lookups"] = static_cast<double>(keys.size());
+}
+BENCHMARK(BM_UnorderedMapLookup1M)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Part numbers chosen so that the 32-bit hash of the file format cannot tell
+// them apart: the blocks "AB" and "B2" hash alike wherever they stand, so every
+// string of 17 such blocks has one hash. Beside them, as many random part
+// numbers of the same length. The load must cost the same for both.
+std::string collidingDatabase(int parts, bool colliding) {
+    std::string text = "PartNo|Desc|USPrice\r\nx|y|z\r\n[Parts]\r\n";
+    std::mt19937_64 rng(11);
+    const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int i = 0; i < parts; ++i) {
+        std::string partNo;
+        for (int block = 0; block < 17; ++block) {
+            if (colliding) {
+                partNo += ((i >> block) & 1) ? "B2" : "AB";
+            } else {
+                partNo += alphabet[rng() % 36];
+                partNo += alphabet[rng() % 36];
+            }
+        }
+        text += partNo + "|Part " + std::to_string(i) + "|1.5\r\n";
+    }
+    return text;
+}
+
+void BM_LoadCollidingPartNumbers(benchmark::State& state) {
+    const bool colliding = state.range(1) != 0;
+    const std::string text = collidingDatabase(static_cast<int>(state.range(0)), colliding);
+    int loaded = 0;
+    for (auto _ : state) {
+        auto db = std::make_unique<TLOMNoLoadContainer>();
+        db->ParseText(text, "M_lom.dat");
+        loaded = db->Parts().Count();
+        benchmark::DoNotOptimize(db->Parts().IndexOfPartNo(db->Parts().Items(loaded - 1)->PartNo()));
+        state.PauseTiming();
+        db.reset();
+        state.ResumeTiming();
+    }
+    state.counters["parts"] = loaded;
+    state.SetLabel(colliding ? "one hash" : "random");
+}
+BENCHMARK(BM_LoadCollidingPartNumbers)
+    ->Args({131072, 1})
+    ->Args({131072, 0})
+    ->Args({262144, 1})
+    ->Args({262144, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // Per look-up: the index against a linear scan over the same 100,000 parts.
 void BM_IndexedLookup(benchmark::State& state) {
