@@ -2,6 +2,8 @@
 // their prefix index, node look-ups by name and path, and the picture-name table.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <framework/base/text.h>
 #include <lom/graphic_files.h>
 #include <lom/lom_container.h>
@@ -28,6 +30,50 @@ TEST(LomHash, ElfHashOfKnownTexts) {
     EXPECT_EQ(ElfHashUpper("vsa-1200-ku"), 0x04086605u);
     // Bytes above 127 are not folded.
     EXPECT_NE(ElfHashUpper("\xE9"), ElfHash("\xC9"));
+}
+
+// Strings of the blocks "AB" and "B2" all have one ELF hash.
+std::string collidingPartNo(unsigned bits, int blocks) {
+    std::string partNo;
+    for (int b = 0; b < blocks; ++b) partNo += ((bits >> b) & 1) ? "B2" : "AB";
+    return partNo;
+}
+
+TEST(LomHash, KeyedHashFoldsCaseAndSeparatesWhatTheElfHashCannot) {
+    const THashKey key{0x0706050403020100ull, 0x0f0e0d0c0b0a0908ull};
+    EXPECT_EQ(KeyedHashUpper("vsa-1200-ku", key), KeyedHashUpper("VSA-1200-KU", key));
+    EXPECT_EQ(KeyedHashUpper("a long part number, past eight bytes", key),
+              KeyedHashUpper("A LONG PART NUMBER, PAST EIGHT BYTES", key));
+    EXPECT_NE(KeyedHashUpper("\xE9", key), KeyedHashUpper("\xC9", key));
+    EXPECT_NE(KeyedHashUpper("VSA-1200", key), KeyedHashUpper("VSA-1200", THashKey{1, 2}));
+
+    std::set<std::uint64_t> hashes;
+    std::set<std::uint32_t> elf;
+    for (unsigned bits = 0; bits < 512; ++bits) {
+        const std::string partNo = collidingPartNo(bits, 9);
+        elf.insert(ElfHashUpper(partNo));
+        hashes.insert(KeyedHashUpper(partNo, key));
+    }
+    EXPECT_EQ(elf.size(), 1u);
+    EXPECT_EQ(hashes.size(), 512u);
+}
+
+TEST(LomIndex, PartNumbersOfOneElfHashAreEachFound) {
+    std::string text = crlf({"PartNo|Desc", "x|y", "[Parts]"});
+    for (unsigned bits = 0; bits < 1024; ++bits) text += collidingPartNo(bits, 10) + "|Part\r\n";
+    text += collidingPartNo(5, 10) + "|Second of the same number\r\n";
+    ParsedDb p;
+    p.parse(text);
+    TLOMPartList& parts = p.db.Parts();
+    ASSERT_EQ(parts.Count(), 1025);
+    for (unsigned bits = 0; bits < 1024; ++bits) {
+        std::string key = collidingPartNo(bits, 10);
+        if (bits & 1) key = LowerCase(key);
+        ASSERT_EQ(parts.IndexOfPartNo(key), static_cast<int>(bits)) << key;
+    }
+    EXPECT_EQ(parts.IndexOfPartNo(collidingPartNo(5, 11)), -1);  // one hash too, one block longer
+    EXPECT_EQ(parts.IndexOfPartNo(collidingPartNo(5, 9)), -1);
+    EXPECT_EQ(parts.IndexOfPartNo("AB"), -1);
 }
 
 const std::string kDb = crlf({"PartNo|Desc", "x|y", "[Antennas]", "VSA-1200|Dish 1.2", "VSA-2400|Dish 2.4",
