@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -65,23 +66,23 @@ long peakRssKb() {
     return usage.ru_maxrss;
 }
 
-long currentRssKb() {
-    std::ifstream statm("/proc/self/statm");
-    long size = 0, resident = 0;
-    statm >> size >> resident;
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+// Bytes the allocator has handed out and not taken back, whatever it keeps
+// for reuse (the resident size does not shrink after a free).
+double heapInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd);
 }
 
 void BM_Load(benchmark::State& state) {
     const int parts = static_cast<int>(state.range(0));
     const std::string& file = databaseFile(parts);
     const long peakBefore = peakRssKb();
-    long heldKb = 0;
+    double held = 0;
     int loaded = 0;
     for (auto _ : state) {
-        const long before = currentRssKb();
+        const double before = heapInUse();
         auto db = load(file);
-        heldKb = currentRssKb() - before;
+        held = heapInUse() - before;
         loaded = db->Parts().Count();
         state.PauseTiming();
         db.reset();
@@ -93,7 +94,7 @@ void BM_Load(benchmark::State& state) {
                                                             benchmark::Counter::kInvert);
     // Peak growth of the whole process while loading; meaningful for the first, largest run.
     state.counters["peak_B_per_part"] = 1024.0 * static_cast<double>(peakRssKb() - peakBefore) / loaded;
-    state.counters["held_B_per_part"] = 1024.0 * static_cast<double>(heldKb) / loaded;
+    state.counters["held_B_per_part"] = held / loaded;
 }
 // The largest first, so that its peak is the one the counter shows; the four
 // sizes show whether the cost per part stays flat.
@@ -179,7 +180,7 @@ LookupSet& lookupSet() {
         std::mt19937 rng(42);
         const int count = s.db->Parts().Count();
         for (int i = 0; i < 1000000; ++i) {
-            std::string key = s.db->Parts().Items(static_cast<int>(rng() % static_cast<unsigned>(count)))->PartNo();
+            std::string key(s.db->Parts().Items(static_cast<int>(rng() % static_cast<unsigned>(count)))->PartNo());
             for (char& c : key)
                 if (rng() & 1) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
             if (i & 1) key += (rng() & 1) ? "X" : "-9";  // a miss that shares the prefix
@@ -316,7 +317,7 @@ ScheduleSet& scheduleSet() {
             if (i % 10 == 0) {
                 s.schedule->AddNodeItem(s.db->Nodes(static_cast<int>(1 + rng() % (nodes - 1)))->FullName(), discount);
             } else {
-                std::string partNo = s.db->Parts().Items(static_cast<int>(rng() % parts))->PartNo();
+                std::string partNo(s.db->Parts().Items(static_cast<int>(rng() % parts))->PartNo());
                 if (i % 10 == 5) partNo += "-OLD";
                 s.schedule->AddPartItem(partNo, discount);
             }

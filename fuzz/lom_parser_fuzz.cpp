@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     db.BuildFullNames();
     TLOMPartList& parts = db.Parts();
     for (int i = 0; i < parts.Count(); ++i) {
-        const std::string& partNo = parts.Items(i)->PartNo();
+        const std::string_view partNo = parts.Items(i)->PartNo();
         const int found = parts.IndexOfPartNo(partNo);
         if (found < 0 || !SameText(parts.Items(found)->PartNo(), partNo)) __builtin_trap();
         (void)parts.Items(i)->PriceText();

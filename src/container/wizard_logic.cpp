@@ -586,7 +586,7 @@ std::string TVynWizardLogic::GridCell(TWizardGrid grid, int row, int column) con
         case 1:
             return part->storedPartNumber();
         case 2:
-            return part->Entry() ? part->Entry()->Desc() : std::string();
+            return part->Entry() ? std::string(part->Entry()->Desc()) : std::string();
         case 3: {
             if (!part->Entry()) return {};
             std::string text = FloatToStrF(part->Entry()->GetPrice(), TFloatFormat::ffCurrency, 15,

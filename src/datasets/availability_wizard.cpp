@@ -108,7 +108,7 @@ TGroupLabelLayout MeasureGroupLabel(const TGroup& group, bool showHeader, int cl
     int widestPrice = metrics.textWidth(GroupTotalText(group));
     for (int i = 0; i < count; ++i) {
         const TLOMAvailEntry* e = entries.Items(i);
-        widestPart = std::max(widestPart, metrics.textWidth(e->PartNo()) + l.CheckWidth + 2);
+        widestPart = std::max(widestPart, metrics.textWidth(std::string(e->PartNo())) + l.CheckWidth + 2);
         widestPrice = std::max(widestPrice, metrics.textWidth(e->PriceText()));
     }
     l.PartColumn = widestPart + 1;
@@ -116,7 +116,7 @@ TGroupLabelLayout MeasureGroupLabel(const TGroup& group, bool showHeader, int cl
     l.DescColumn = clientWidth - l.PartColumn - l.PriceColumn - 10;
     int height = showHeader ? l.RowHeight : 0;
     for (int i = 0; i < count; ++i)
-        height += metrics.wrappedTextHeight(entries.Items(i)->Desc(), l.DescColumn) + 2;
+        height += metrics.wrappedTextHeight(std::string(entries.Items(i)->Desc()), l.DescColumn) + 2;
     height += 4;
     if (count > 1) height += (count - 1) * l.RowHeight + l.TextHeight;
     l.Height = height;

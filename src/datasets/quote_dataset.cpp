@@ -85,7 +85,7 @@ void TQuoteDataset::Notification(TComponent* component, TOperation operation) {
     if (component == FLOMNodeData) FLOMNodeData = nullptr;
 }
 
-TLOMQuoteEntry* TQuoteDataset::AddLOMPart(const std::string& PartNo) {
+TLOMQuoteEntry* TQuoteDataset::AddLOMPart(std::string_view PartNo) {
     if (!FLOMNodeData) return nullptr;
     TLOMPartList& parts = FLOMNodeData->Parts();
     const int i = parts.IndexOfPartNo(PartNo);

@@ -39,7 +39,7 @@ public:
 
     /// The database entry PartNo names, appended as a copy; null without a
     /// database, for an unknown part or one the quote already has.
-    TLOMQuoteEntry* AddLOMPart(const std::string& PartNo);
+    TLOMQuoteEntry* AddLOMPart(std::string_view PartNo);
     /// Appends the parts the quote lacks (and the additional charge each one
     /// brings) with Group, Option and quantity 1; then recalculates and opens.
     void AddParts(const std::vector<TLOMEntry*>& Parts, const std::string& Group, bool Option);

@@ -1,15 +1,19 @@
 // lom_container.cpp - the node container and the parser of the database file.
 //
-// The file is read once into memory and cut into lines and fields as views.
-// Columns are bound through the property editors, as for every data file; for
-// the editor classes the database normally meets (strings, floats, integers,
-// part numbers, document lists) the parser applies the editor's own rule
-// directly instead of through the generic editor calls, which keeps a million
-// lines within a few seconds. Any other editor goes the generic way.
+// The file is read once into a buffer that the part list keeps, and cut into
+// lines and fields as views; the texts of each entry refer to that buffer
+// instead of being copied, and each entry is filled in its place in the part
+// list's entry blocks. Columns are bound through the property editors, as for
+// every data file; for the editor classes the database normally meets
+// (strings, floats, integers, part numbers, document lists) the parser applies
+// the editor's own rule directly instead of through the generic editor calls.
+// Any other editor goes the generic way, through the header's parse record.
 #include <lom/lom_container.h>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstring>
 #include <fstream>
 #include <limits>
 #include <vector>
@@ -83,39 +87,54 @@ void TLOMContainer::BuildFullNames() {
 }
 
 void TLOMContainer::ParseFile(const std::string& FileName, const std::string& reportedName) {
-    // One read into a buffer of the file's size; unreadable counts as empty.
-    std::string bytes;
+    const std::string& name = reportedName.empty() ? FileName : reportedName;
+    // One read into a buffer of the file's size, not filled with zeros first.
     std::ifstream in;
     if (!DirectoryExists(FileName)) in.open(normalizePath(FileName), std::ios::binary | std::ios::ate);
-    if (in.is_open()) {
-        const std::streamoff size = in.tellg();
-        if (size > 0) {
-            bytes.resize(static_cast<std::size_t>(size));
-            in.seekg(0);
-            if (!in.read(bytes.data(), size)) bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(0, in.gcount())));
-        }
+    if (!in.is_open()) throw ENoLOMData(Format("The product database \"%0s\" cannot be read", {name}));
+    const std::streamoff size = std::max<std::streamoff>(0, in.tellg());
+    auto bytes = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(size));
+    in.seekg(0);
+    std::size_t got = 0;
+    if (size > 0) {
+        in.read(bytes.get(), size);
+        got = static_cast<std::size_t>(std::max<std::streamsize>(0, in.gcount()));
     }
-    ParseText(bytes, reportedName.empty() ? FileName : reportedName);
+    parseBuffer(std::move(bytes), got, name);
+}
+
+void TLOMContainer::ParseText(std::string_view bytes, const std::string& reportedName) {
+    auto copy = std::make_unique_for_overwrite<char[]>(bytes.size());
+    if (!bytes.empty()) std::memcpy(copy.get(), bytes.data(), bytes.size());
+    parseBuffer(std::move(copy), bytes.size(), reportedName);
 }
 
 namespace {
 
-// Lines end at CR, LF or CR LF; a zero byte ends the text.
-std::vector<std::string_view> splitLines(std::string_view bytes) {
-    if (const std::size_t zero = bytes.find('\0'); zero != std::string_view::npos) bytes = bytes.substr(0, zero);
-    std::vector<std::string_view> lines;
-    lines.reserve(bytes.size() / 64 + 1);
-    const char* p = bytes.data();
-    const char* end = p + bytes.size();
-    while (p < end) {
-        const char* q = p;
-        while (q < end && *q != '\r' && *q != '\n') ++q;
-        lines.emplace_back(p, static_cast<std::size_t>(q - p));
+// Lines end at CR, LF or CR LF.
+struct LineCursor {
+    const char* p;
+    const char* end;
+
+    bool next(std::string_view& line) {
+        if (p >= end) return false;
+        const auto* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+        const char* stop = lf ? lf : end;
+        const auto* cr = static_cast<const char*>(std::memchr(p, '\r', static_cast<std::size_t>(stop - p)));
+        const char* q = cr ? cr : stop;
+        line = std::string_view(p, static_cast<std::size_t>(q - p));
         if (q < end && *q == '\r') ++q;
         if (q < end && *q == '\n') ++q;
         p = q;
+        return true;
     }
-    return lines;
+};
+
+int countLines(std::string_view bytes) {
+    LineCursor cursor{bytes.data(), bytes.data() + bytes.size()};
+    int count = 0;
+    for (std::string_view line; cursor.next(line);) ++count;
+    return count;
 }
 
 // The field rule of data files: control characters (1..31) around fields are
@@ -177,14 +196,34 @@ std::string nodeName(std::string_view line) {
 enum class ColumnKind : std::uint8_t { Generic, Ignore, String, PartNo, Graphic, Float, Integer, DocList };
 
 using StringSetter = void (*)(TLOMEntry&, std::string_view);
+using FileText = TBaseLOMEntry::TFileText;
 
 struct Column {
     TRTTIPropertyEditor* editor = nullptr;  // null: the column is not read
     PPropInfo prop = nullptr;
     ColumnKind kind = ColumnKind::Generic;
-    StringSetter setString = nullptr;
+    StringSetter setString = nullptr;  // String columns that copy; the others refer
+    FileText fileText = FileText::Desc;
     TBaseLOMEntry::TDocList docList = TBaseLOMEntry::dlInstall_Inst;
+    bool store = true;  // false: the value is checked, not kept
 };
+
+// The texts an entry keeps as views of the file, and those it copies (they
+// live in the rarely used part of the entry).
+bool fileTextFor(std::string_view name, FileText& field) {
+    static const std::pair<const char*, FileText> table[] = {
+        {"BegFreq", FileText::BegFreq},       {"EndingFreq", FileText::EndingFreq},
+        {"DefaultPartNo", FileText::DefaultPartNo}, {"Desc", FileText::Desc},
+        {"ProdCat", FileText::ProdCat},       {"Avail_Code", FileText::Avail_Code},
+        {"SmartPartNo", FileText::SmartPartNo},
+    };
+    for (const auto& [n, f] : table)
+        if (name == n) {
+            field = f;
+            return true;
+        }
+    return false;
+}
 
 StringSetter stringSetterFor(std::string_view name) {
     struct Entry {
@@ -192,17 +231,11 @@ StringSetter stringSetterFor(std::string_view name) {
         StringSetter set;
     };
     static const Entry table[] = {
-        {"BegFreq", [](TLOMEntry& e, std::string_view v) { e.SetBegFreq(v); }},
-        {"EndingFreq", [](TLOMEntry& e, std::string_view v) { e.SetEndingFreq(v); }},
-        {"DefaultPartNo", [](TLOMEntry& e, std::string_view v) { e.SetDefaultPartNo(v); }},
         {"DiscGrps", [](TLOMEntry& e, std::string_view v) { e.SetDiscGrpsText(v); }},
         {"DiscCats", [](TLOMEntry& e, std::string_view v) { e.SetDiscCats(v); }},
-        {"ProdCat", [](TLOMEntry& e, std::string_view v) { e.SetProdCat(v); }},
-        {"Avail_Code", [](TLOMEntry& e, std::string_view v) { e.SetAvail_Code(v); }},
         {"XRef", [](TLOMEntry& e, std::string_view v) { e.SetXRef(v); }},
         {"SecondXRef", [](TLOMEntry& e, std::string_view v) { e.SetSecondXRef(v); }},
         {"Specmaster", [](TLOMEntry& e, std::string_view v) { e.SetSpecmaster(v); }},
-        {"SmartPartNo", [](TLOMEntry& e, std::string_view v) { e.SetSmartPartNo(v); }},
     };
     for (const Entry& e : table)
         if (name == e.name) return e.set;
@@ -222,7 +255,7 @@ Column bindColumn(TRTTIPropertyEditor* editor) {
     if (cls == TStringProperty::StaticClass()) {
         if (name == "Description" || name == "ListPrice") col.kind = ColumnKind::Ignore;
         else if (name == "GraphicFile") col.kind = ColumnKind::Graphic;
-        else if (name == "Desc") col.kind = ColumnKind::String;  // no setter: SetDesc
+        else if (fileTextFor(name, col.fileText)) col.kind = ColumnKind::String;
         else if ((col.setString = stringSetterFor(name))) col.kind = ColumnKind::String;
     } else if (cls == TPartNoPropertyEditor::StaticClass() && name == "PartNo") {
         col.kind = ColumnKind::PartNo;
@@ -230,6 +263,8 @@ Column bindColumn(TRTTIPropertyEditor* editor) {
         col.kind = ColumnKind::Float;
     } else if (cls == TIntegerProperty::StaticClass()) {
         col.kind = ColumnKind::Integer;
+        // Checked like every column, but an entry never takes its sort index from the file.
+        col.store = name != "SortIndex";
     } else if (cls == TBaseLOMEntryPropertyEditor::StaticClass()) {
         static const char* const docs[] = {"Install_Inst", "App_Briefs", "Instr_Bulletins", "Ref_Info"};
         for (int i = 0; i < 4; ++i)
@@ -241,35 +276,60 @@ Column bindColumn(TRTTIPropertyEditor* editor) {
     return col;
 }
 
+bool fitsDouble(long double v) {
+    return std::isfinite(v) && std::fabs(v) <= static_cast<long double>(std::numeric_limits<double>::max());
+}
+
+// The plain decimal numbers of the file ("1234.56", "-7", ".5") read without
+// the general reader: the digits as an integer below 2^64 over a power of ten
+// that long double holds exactly, one correctly rounded division. This is the
+// value the general reader gives (also correctly rounded). False for anything
+// else (blanks, exponents, more than 19 digits), which goes the general way.
+bool plainDecimal(std::string_view s, char separator, long double& out) {
+    std::size_t i = 0;
+    const bool negative = !s.empty() && s[0] == '-';
+    if (!s.empty() && (s[0] == '-' || s[0] == '+')) ++i;
+    std::uint64_t mantissa = 0;
+    int digits = 0, fraction = 0;
+    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i, ++digits)
+        mantissa = mantissa * 10 + static_cast<unsigned>(s[i] - '0');
+    if (i < s.size() && s[i] == separator)
+        for (++i; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i, ++digits, ++fraction)
+            mantissa = mantissa * 10 + static_cast<unsigned>(s[i] - '0');
+    if (i != s.size() || digits == 0 || digits > 19) return false;
+    static constexpr long double kPowers[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,
+                                              1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
+                                              1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L};
+    long double v = static_cast<long double>(mantissa);
+    if (fraction > 0) v /= kPowers[fraction];
+    out = negative ? -v : v;
+    return true;
+}
+
+// Applies the values of one line to an entry.
 class LineApplier {
 public:
-    explicit LineApplier(TLOMEntry& record) : record_(record) {}
+    // `record` is the header's parse record, which the generic editors write.
+    explicit LineApplier(TLOMEntry& record) : record_(record), separator_(FormatSettings().DecimalSeparator) {}
 
     // Applies one value; false when the column's conversion rejects it.
-    bool apply(const Column& col, std::string_view value) {
+    bool apply(const Column& col, std::string_view value, TLOMEntry& entry) {
         switch (col.kind) {
         case ColumnKind::Ignore: return true;
         case ColumnKind::String:
-            if (col.setString) col.setString(record_, value);
-            else {
-                scratch_.assign(value);
-                record_.SetDesc(scratch_);
-            }
+            if (col.setString) col.setString(entry, value);
+            else entry.ReferFileText(col.fileText, value);
             return true;
-        case ColumnKind::PartNo:
-            record_.SetPartNo(value);
-            record_.SetDefaultPartNo(value);
-            return true;
+        case ColumnKind::PartNo: entry.ReferFileText(FileText::PartNo, value); return true;
         case ColumnKind::Graphic:
-            if (!value.empty()) {
-                scratch_.assign(value);
-                record_.SetGraphicFile(scratch_);
-            }
+            if (!value.empty()) entry.SetGraphicFile(value);
             return true;
         case ColumnKind::Float: {
             long double v = 0;
-            if (!value.empty() && !TryStrToFloat(value, v)) return false;
-            col.prop->Set(&record_, TValue(v));
+            if (!value.empty() && !plainDecimal(value, separator_, v) && !TryStrToFloat(value, v)) return false;
+            // The properties are doubles: a larger number would become infinite.
+            if (!fitsDouble(v)) return false;
+            col.prop->Set(&entry, TValue(v));
             return true;
         }
         case ColumnKind::Integer: {
@@ -277,13 +337,18 @@ public:
             if (!TryStrToInt64(value, v)) return false;
             const TTypeInfo* type = col.prop->PropType;
             if (v < type->MinValue || v > type->MaxValue) return false;
-            col.prop->Set(&record_, TValue(v));
+            if (col.store) col.prop->Set(&entry, TValue(v));
             return true;
         }
-        case ColumnKind::DocList: setDocumentList(record_.DocList(col.docList), value); return true;
+        case ColumnKind::DocList:
+            // An empty value leaves the list as it is (and the entry without one).
+            if (!value.empty()) setDocumentList(entry.DocList(col.docList), value);
+            return true;
         case ColumnKind::Generic:
+            // The editor writes the parse record; the entry takes the property from it.
             try {
                 col.editor->SetValue(std::string(value));
+                if (col.prop->Name != "SortIndex") col.prop->Set(&entry, col.prop->Get(&record_));
                 return true;
             } catch (const std::exception&) {
                 return false;
@@ -294,19 +359,25 @@ public:
 
 private:
     TLOMEntry& record_;
-    std::string scratch_;
+    char separator_;
 };
 
 }  // namespace
 
-void TLOMContainer::ParseText(std::string_view bytes, const std::string& reportedName) {
-    const std::vector<std::string_view> lines = splitLines(bytes);
-    if (lines.empty()) throw ENoLOMData("");
-    const int lineCount = static_cast<int>(lines.size());
+void TLOMContainer::parseBuffer(std::unique_ptr<char[]> buffer, std::size_t size, const std::string& reportedName) {
+    std::string_view bytes(buffer.get(), size);
+    // A zero byte ends the text.
+    if (const auto* zero = static_cast<const char*>(std::memchr(bytes.data(), 0, bytes.size())))
+        bytes = bytes.substr(0, static_cast<std::size_t>(zero - bytes.data()));
+    const int lineCount = countLines(bytes);
+    if (lineCount == 0) throw ENoLOMData(Format("The product database \"%0s\" is empty", {reportedName}));
 
+    LineCursor cursor{bytes.data(), bytes.data() + bytes.size()};
+    std::string_view line;
+    cursor.next(line);
     TNoExceptPartProps header(TLOMEntry::StaticClass(), true, FFields);
     try {
-        header.readHeader(std::string(lines[0]));
+        header.readHeader(std::string(line));
     } catch (const EInvalidFieldName& e) {
         OnLoadError(Format("%0s in File \"%0s\" does not exist", {e.Message(), reportedName}));
         return;
@@ -317,16 +388,29 @@ void TLOMContainer::ParseText(std::string_view bytes, const std::string& reporte
     std::vector<Column> columns;
     columns.reserve(static_cast<std::size_t>(header.Count()));
     for (int k = 0; k < header.Count(); ++k) columns.push_back(bindColumn(header.EditorAt(k)));
+    // A first line that names no column that is read is not a header of this
+    // file (an empty line, another file's header, binary data): no line could
+    // give a part.
+    if (std::none_of(columns.begin(), columns.end(), [](const Column& c) { return c.editor != nullptr; }))
+        throw ENoLOMData(Format("The product database \"%0s\" names no known column in its first line",
+                                {reportedName}));
+    const bool anyGeneric =
+        std::any_of(columns.begin(), columns.end(), [](const Column& c) { return c.editor && c.kind == ColumnKind::Generic; });
 
     FParts->OnListStart(reportedName);
+    // The entries refer to the buffer's texts: the part list keeps it.
+    FParts->KeepFileText(std::move(buffer));
 
     LineApplier applier(*record);
     std::vector<std::string_view> values;
     std::array<TLOMBaseNode*, 7> lastOfLevel{};
     TLOMBaseNode* current = nullptr;
+    // Each data line is read into a fresh entry in its place in the part list's
+    // blocks; a line that gives no part leaves it fresh for the next one.
+    TLOMEntry* entry = nullptr;
 
-    for (int i = 2; i < lineCount; ++i) {
-        const std::string_view line = lines[static_cast<std::size_t>(i)];
+    cursor.next(line);  // line 2 is not read
+    for (int i = 2; cursor.next(line); ++i) {
         const char c = line.empty() ? ' ' : line[0];
         if (const int level = headerLevel(c); level > 0) {
             auto node = std::make_unique<TLOMBaseNode>();
@@ -342,28 +426,32 @@ void TLOMContainer::ParseText(std::string_view bytes, const std::string& reporte
             lastOfLevel[static_cast<std::size_t>(level)] = raw;
             current = raw;
         } else if (c != ' ' && c != ';' && !blankLine(line)) {
-            record->clearAllFields();
+            if (!entry) entry = FParts->MakeNew();
+            if (anyGeneric) record->clearAllFields();
             splitFields(line, values);
             const std::size_t n = std::min(values.size(), columns.size());
             bool ok = true;
             for (std::size_t k = 0; k < n && ok; ++k) {
                 const Column& col = columns[k];
                 if (!col.editor) continue;
-                if (!applier.apply(col, values[k])) {
+                if (!applier.apply(col, values[k], *entry)) {
                     ok = false;
                     const std::string message = Format("Invalid Field Value \"%0s\" = \"%0s\"",
                                                        {col.editor->GetName(), std::string(values[k])});
                     OnLoadError(Format("%0s in File %0s at line %0d", {message, reportedName, i}));
                 }
             }
-            if (ok && current && !record->Desc().empty()) {
-                TLOMEntry* entry = FParts->AddEntry();
-                entry->Assign(record);
+            if (ok && current && !entry->Desc().empty()) {
+                FParts->AppendNew(entry);
                 current->Parts().Add(entry);
+                entry = nullptr;
+            } else {
+                FParts->ResetNew(entry);
             }
         }
         if (i % 256 == 255) FParts->OnStatus(i, lineCount);
     }
+    if (entry) FParts->DropNew(entry);
     FParts->OnStatus(lineCount, lineCount);
     FParts->RebuildIndexes();
 }

@@ -14,7 +14,8 @@
 
 namespace vyn {
 
-/// The database file has no lines (or cannot be read).
+/// The database file cannot be read, has no lines, or its first line names no
+/// column that is read; the message names the file and the fault.
 VYN_EXCEPTION(ENoLOMData, EYarvException);
 
 /// Its own items are the flat node list (not owned: the tree owns the nodes).
@@ -39,11 +40,12 @@ public:
     void BuildFullNames();
 
     /// Parses a database file into the tree and the global part list. A file that
-    /// cannot be read counts as empty: ENoLOMData (empty message). Header and line
-    /// errors go to OnLoadError as "... in File ..." texts naming `reportedName`
-    /// (the file name when empty).
+    /// cannot be read, an empty one, and one whose header binds no column raise
+    /// ENoLOMData. Header and line errors go to OnLoadError as "... in File ..."
+    /// texts naming `reportedName` (the file name when empty); a number that
+    /// does not fit its property (a double) is such an invalid value.
     void ParseFile(const std::string& FileName, const std::string& reportedName = {});
-    /// The same on bytes already in memory.
+    /// The same on bytes already in memory (copied: the entries refer to the copy).
     void ParseText(std::string_view bytes, const std::string& reportedName);
 
     /// The column names that are read (compared ignoring case). A new container
@@ -56,6 +58,9 @@ protected:
     explicit TLOMContainer(bool loadDefault);
 
 private:
+    /// Parses `size` bytes of `buffer`, which the global part list then keeps.
+    void parseBuffer(std::unique_ptr<char[]> buffer, std::size_t size, const std::string& reportedName);
+
     std::unique_ptr<TLOMBaseNode> FRoot;
     std::unique_ptr<TLOMPartList> FParts;
     TStringList FFields;

@@ -2,12 +2,30 @@
 // the published properties of TLOMEntry.
 #include <lom/lom_entry.h>
 
+#include <cstring>
+#include <stdexcept>
+
 #include <framework/base/paths.h>
 #include <framework/persist/app_paths.h>
 #include <lom/graphic_files.h>
 #include <lom/lom_hash.h>
 
 namespace vyn {
+
+// ---- TEntryText ----
+
+void TEntryText::assign(std::string_view text) {
+    if (text.size() > UINT32_MAX) throw std::length_error("entry text too long");
+    char* copy = nullptr;
+    if (!text.empty()) {
+        copy = new char[text.size()];
+        std::memcpy(copy, text.data(), text.size());
+    }
+    release();
+    FData = copy ? copy : "";
+    FSize = static_cast<std::uint32_t>(text.size());
+    FOwned = copy != nullptr;
+}
 
 // ---- TBasePartEntry ----
 
@@ -62,9 +80,9 @@ void TBasePartEntry::SetPrice(double value) {
 
 double TBasePartEntry::GetCurrencyPrice(int index) const { return CurrentPrice(index).Price; }
 
-std::string TBasePartEntry::GetPartNo() const { return FPartNo; }
+std::string TBasePartEntry::GetPartNo() const { return std::string(PartNo()); }
 
-void TBasePartEntry::SetDesc(const std::string& value) { FDesc = value; }
+void TBasePartEntry::SetDesc(std::string_view value) { FDesc.assign(value); }
 
 void TBasePartEntry::SetCurrencyPrice(int index, double value) {
     if (TPricePair* slot = currentSlot(index, value != 0)) slot->Price = value;
@@ -160,6 +178,8 @@ const std::string& emptyText() {
     return empty;
 }
 
+constexpr std::string_view kMiscellaneous = "Miscellaneous";
+
 }  // namespace
 
 TBaseLOMEntry::TBaseLOMEntry() = default;
@@ -171,7 +191,7 @@ TBaseLOMEntry::Extras& TBaseLOMEntry::extras() const {
 }
 
 std::string TBaseLOMEntry::GetExtendedPrice() const { return {}; }
-std::string TBaseLOMEntry::GetProdCat() const { return FProdCat; }
+std::string TBaseLOMEntry::GetProdCat() const { return std::string(ProdCat()); }
 std::string TBaseLOMEntry::GetDiscGrps() const { return DiscGrps(); }
 void TBaseLOMEntry::SetDiscGrps(const std::string& value) { SetDiscGrpsText(value); }
 
@@ -218,8 +238,25 @@ bool TBaseLOMEntry::hasDocuments() const {
 }
 
 void TBaseLOMEntry::SetProdCat(std::string_view value) {
-    if (value.empty()) FProdCat = "Miscellaneous";
+    if (value.empty()) FProdCat.refer(kMiscellaneous);
     else FProdCat.assign(value);
+}
+
+void TBaseLOMEntry::ReferFileText(TFileText field, std::string_view text) {
+    switch (field) {
+    case TFileText::PartNo:
+        FPartNo.refer(text);
+        FPartNoHash = ElfHashUpper(text);
+        FDefaultPartNo.refer(text);
+        return;
+    case TFileText::DefaultPartNo: FDefaultPartNo.refer(text); return;
+    case TFileText::Desc: FDesc.refer(text); return;
+    case TFileText::ProdCat: FProdCat.refer(text.empty() ? kMiscellaneous : text); return;
+    case TFileText::BegFreq: FBegFreq.refer(text); return;
+    case TFileText::EndingFreq: FEndingFreq.refer(text); return;
+    case TFileText::Avail_Code: FAvail_Code.refer(text); return;
+    case TFileText::SmartPartNo: FSmartPartNo.refer(text); return;
+    }
 }
 
 std::string TBaseLOMEntry::GraphicFile() const {
@@ -234,7 +271,7 @@ std::string TBaseLOMEntry::GraphicFile() const {
     return {};
 }
 
-void TBaseLOMEntry::SetGraphicFile(const std::string& name) {
+void TBaseLOMEntry::SetGraphicFile(std::string_view name) {
     if (name.empty()) return;
     FGraphicIndex = GraphicFiles().Add(name);
 }
@@ -331,6 +368,15 @@ void addDocList(TClassBuilder<TLOMEntry>& b, const char* name) {
         .stored(false);
 }
 
+// A text property whose getter answers a view.
+template <class S> auto addText(TClassBuilder<TLOMEntry>& b, const char* name,
+                                std::string_view (TLOMEntry::*get)() const, S set,
+                                const TTypeInfo* type = nullptr) {
+    return b.custom<std::string>(
+        name, [get](const TLOMEntry& e) { return std::string((e.*get)()); },
+        [set](TLOMEntry& e, const std::string& v) { (e.*set)(v); }, type);
+}
+
 }  // namespace
 
 VYN_IMPLEMENT_CLASS(TLOMEntry, TBaseLOMEntry) {
@@ -339,21 +385,20 @@ VYN_IMPLEMENT_CLASS(TLOMEntry, TBaseLOMEntry) {
     b.prop("SortIndex", &E::SortIndex, &E::SetSortIndex);
     b.custom<std::string>("ListPrice", [](const E& e) { return e.ListPrice(); }, [](E&, const std::string&) {})
         .stored(false);
-    b.custom<std::string>("Description", [](const E& e) { return e.Desc(); }, [](E&, const std::string&) {})
+    b.custom<std::string>("Description", [](const E& e) { return std::string(e.Desc()); },
+                          [](E&, const std::string&) {})
         .stored(false);
-    b.prop("BegFreq", &E::BegFreq, &E::SetBegFreq).stored(false);
-    b.prop("EndingFreq", &E::EndingFreq, &E::SetEndingFreq).stored(false);
-    b.prop("DefaultPartNo", &E::DefaultPartNo, &E::SetDefaultPartNo);
-    b.custom<std::string>(
-        "PartNo", [](const E& e) { return e.PartNo(); }, [](E& e, const std::string& v) { e.SetPartNo(v); },
-        ti::TPartNumber());
+    addText(b, "BegFreq", &E::BegFreq, &E::SetBegFreq).stored(false);
+    addText(b, "EndingFreq", &E::EndingFreq, &E::SetEndingFreq).stored(false);
+    addText(b, "DefaultPartNo", &E::DefaultPartNo, &E::SetDefaultPartNo);
+    addText(b, "PartNo", &E::PartNo, &E::SetPartNo, ti::TPartNumber());
     b.prop("GraphicFile", &E::GraphicFile, &E::SetGraphicFile).stored(false);
     b.prop("Price", &E::GetPrice, &E::SetPrice).stored(false);
-    b.prop("Desc", &E::Desc, &E::SetDesc);
+    addText(b, "Desc", &E::Desc, &E::SetDesc);
     b.prop("DiscGrps", &E::DiscGrps, &E::SetDiscGrpsText);
     b.prop("DiscCats", &E::DiscCats, &E::SetDiscCats);
-    b.prop("ProdCat", &E::ProdCat, &E::SetProdCat);
-    b.prop("Avail_Code", &E::Avail_Code, &E::SetAvail_Code);
+    addText(b, "ProdCat", &E::ProdCat, &E::SetProdCat);
+    addText(b, "Avail_Code", &E::Avail_Code, &E::SetAvail_Code);
     b.prop("XRef", &E::XRef, &E::SetXRef).stored(false);
     b.prop("LucentListPrice", &E::LucentListPrice, &E::SetLucentListPrice).stored(false);
     b.prop("SecondXRef", &E::SecondXRef, &E::SetSecondXRef).stored(false);
@@ -363,7 +408,7 @@ VYN_IMPLEMENT_CLASS(TLOMEntry, TBaseLOMEntry) {
     addDocList<TBaseLOMEntry::dlInstr_Bulletins>(b, "Instr_Bulletins");
     addDocList<TBaseLOMEntry::dlRef_Info>(b, "Ref_Info");
     b.indexed("USPrice", 0, &E::GetCurrencyPrice, &E::SetCurrencyPrice);
-    b.prop("SmartPartNo", &E::SmartPartNo, &E::SetSmartPartNo);
+    addText(b, "SmartPartNo", &E::SmartPartNo, &E::SetSmartPartNo);
     b.prop("AddtlCost", &E::AddtlCost, &E::SetAddtlCost);
     static const char* const meas[] = {"Can_price_meas", "Dm_price_meas",   "Euro_price_meas", "Yen_price_meas",
                                        "GBP_price_meas", "Brzl_price_meas", "Chna_price_meas"};

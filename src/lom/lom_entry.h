@@ -10,6 +10,7 @@
 
 #include <framework/properties/string_list.h>
 #include <lom/base_node.h>
+#include <lom/entry_text.h>
 
 namespace vyn {
 
@@ -21,9 +22,16 @@ struct TPricePair {
 
 /// The part fields: numbers with their hashes, description, the current and
 /// base price tables and the discount inherited from TBaseNode.
+///
+/// Entries live on the heap or in the entry blocks of a product database's
+/// part list (TLOMDataList::AddEntry); deleting one that lives in a block runs
+/// its destructor only, and the block goes with the list.
 class TBasePartEntry : public TBaseNode {
     VYN_CLASS(TBasePartEntry)
 public:
+    static void* operator new(std::size_t size) { return ::operator new(size); }
+    static void operator delete(void* p, std::size_t size) noexcept;
+
     /// The discounted price in the entry's currency: p - p * Discount.
     virtual double GetPrice() const;
     /// Writes the current price of the entry's currency.
@@ -31,7 +39,7 @@ public:
     /// The current price of currency `index` (0..7); 0 outside.
     virtual double GetCurrencyPrice(int index) const;
     virtual std::string GetPartNo() const;
-    virtual void SetDesc(const std::string& value);
+    virtual void SetDesc(std::string_view value);
     /// Sets both the current and the base price of currency `index`.
     virtual void SetCurrencyPrice(int index, double value);
     virtual double GetMeasPrice(int index) const;
@@ -47,14 +55,14 @@ public:
     void AssignPart(const TBasePartEntry& source);
     void Assign(const TPersistent* source) override;
 
-    const std::string& PartNo() const { return FPartNo; }
+    std::string_view PartNo() const { return FPartNo; }
     /// Also stores the hash of the upper-cased text.
     void SetPartNo(std::string_view value);
     std::uint32_t PartNoHash() const { return FPartNoHash; }
-    const std::string& DefaultPartNo() const { return FDefaultPartNo; }
+    std::string_view DefaultPartNo() const { return FDefaultPartNo; }
     void SetDefaultPartNo(std::string_view value) { FDefaultPartNo.assign(value); }
-    const std::string& Desc() const { return FDesc; }
-    const std::string& RootPartNumber() const { return FRootPartNumber; }
+    std::string_view Desc() const { return FDesc; }
+    std::string_view RootPartNumber() const { return FRootPartNumber; }
     void SetRootPartNumber(std::string_view value);
     std::uint32_t RootPartNoHash() const { return FRootPartNoHash; }
     int SortIndex() const { return FSortIndex; }
@@ -70,14 +78,15 @@ protected:
     void clearPartNo();
     void resetPrices();
 
-    std::string FDefaultPartNo;
-    std::string FPartNo;
-    std::string FDesc;
-    std::string FRootPartNumber;
-    std::uint32_t FPartNoHash = 0;
-    std::uint32_t FRootPartNoHash = 0;
+    // The integers first: they fill the end of TBaseNode.
     int FSortIndex = -1;
     int FListIndex = 0;
+    std::uint32_t FPartNoHash = 0;
+    std::uint32_t FRootPartNoHash = 0;
+    TEntryText FDefaultPartNo;
+    TEntryText FPartNo;
+    TEntryText FDesc;
+    TEntryText FRootPartNumber;
 
 private:
     // Currency 0 is inline; the other seven come into being with their first
@@ -128,19 +137,27 @@ public:
     std::string GraphicFile() const;
     /// An empty name leaves the graphic index; otherwise the name's index in
     /// the picture-name table (added when absent).
-    void SetGraphicFile(const std::string& name);
+    void SetGraphicFile(std::string_view name);
 
-    const std::string& ProdCat() const { return FProdCat; }
+    std::string_view ProdCat() const { return FProdCat; }
     /// Empty text stores "Miscellaneous".
     void SetProdCat(std::string_view value);
-    const std::string& BegFreq() const { return FBegFreq; }
+    std::string_view BegFreq() const { return FBegFreq; }
     void SetBegFreq(std::string_view v) { FBegFreq.assign(v); }
-    const std::string& EndingFreq() const { return FEndingFreq; }
+    std::string_view EndingFreq() const { return FEndingFreq; }
     void SetEndingFreq(std::string_view v) { FEndingFreq.assign(v); }
-    const std::string& Avail_Code() const { return FAvail_Code; }
+    std::string_view Avail_Code() const { return FAvail_Code; }
     void SetAvail_Code(std::string_view v) { FAvail_Code.assign(v); }
-    const std::string& SmartPartNo() const { return FSmartPartNo; }
+    std::string_view SmartPartNo() const { return FSmartPartNo; }
     void SetSmartPartNo(std::string_view v) { FSmartPartNo.assign(v); }
+
+    /// The texts the database parser sets without copying them.
+    enum class TFileText : std::uint8_t { PartNo, DefaultPartNo, Desc, ProdCat, BegFreq, EndingFreq, Avail_Code,
+                                          SmartPartNo };
+    /// Sets the field to `text` without a copy: the bytes must outlive the
+    /// entry (the part list keeps the file it read). PartNo also stores its
+    /// hash and sets DefaultPartNo; an empty ProdCat stores "Miscellaneous".
+    void ReferFileText(TFileText field, std::string_view text);
 
     const std::string& Specmaster() const;
     void SetSpecmaster(std::string_view v);
@@ -176,11 +193,11 @@ private:
     Extras& extras() const;
 
     int FGraphicIndex = -1;
-    std::string FProdCat;
-    std::string FBegFreq;
-    std::string FEndingFreq;
-    std::string FAvail_Code;
-    std::string FSmartPartNo;
+    TEntryText FProdCat;
+    TEntryText FBegFreq;
+    TEntryText FEndingFreq;
+    TEntryText FAvail_Code;
+    TEntryText FSmartPartNo;
     mutable std::unique_ptr<Extras> FExtras;
     void* FTreeItem = nullptr;
 };

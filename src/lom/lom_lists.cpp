@@ -7,6 +7,7 @@
 
 #include <framework/base/format.h>
 #include <framework/base/text.h>
+#include <lom/entry_blocks_p.h>
 #include <lom/lom_hash.h>
 
 namespace vyn {
@@ -38,53 +39,41 @@ std::uint64_t sortPrefix(std::string_view key, std::size_t from = 0) {
     return k;
 }
 
-std::uint32_t mixHash(std::uint32_t h) {
-    // The ELF hash keeps little entropy in its low bits for short keys.
-    return static_cast<std::uint32_t>((static_cast<std::uint64_t>(h) * 0x9E3779B97F4A7C15ull) >> 32);
-}
-
 }  // namespace
 
 TIndexedList::TIndexedList() : TBasePartList(false) { FIndexer.SetMaxDepth(4); }
 TIndexedList::~TIndexedList() = default;
 
-const std::string& TIndexedList::KeyOf(const TBasePartEntry& entry) const { return entry.PartNo(); }
-std::uint32_t TIndexedList::HashOf(const TBasePartEntry& entry) const { return entry.PartNoHash(); }
-
-std::size_t TIndexedList::slotOf(std::uint32_t hash) const { return mixHash(hash) & FMask; }
+std::string_view TIndexedList::KeyOf(const TBasePartEntry& entry) const { return entry.PartNo(); }
 
 void TIndexedList::Rebuild(const TBasePartList& owner) {
-    Clear();
-    FIndexer.Clear();
-    FOwnerPos.clear();
+    RebuildTable(owner);
 
     // What the sort needs of a key without touching the entry again: its first
     // 16 upper-cased bytes and its length. Keys of at most 16 bytes compare fully here.
     struct Rec {
         std::uint64_t prefix;
         std::uint64_t prefix2;
-        const std::string* key;
+        std::string_view key;
         TBasePartEntry* entry;
-        std::uint32_t size;
         std::uint32_t pos;
-        std::uint32_t hash;
     };
     auto compareKeys = [](const Rec& a, const Rec& b) -> int {
         if (a.prefix != b.prefix) return a.prefix < b.prefix ? -1 : 1;
         if (a.prefix2 != b.prefix2) return a.prefix2 < b.prefix2 ? -1 : 1;
-        if (a.size <= 16 && b.size <= 16) return a.size == b.size ? 0 : (a.size < b.size ? -1 : 1);
-        return CompareText(*a.key, *b.key);
+        if (a.key.size() <= 16 && b.key.size() <= 16)
+            return a.key.size() == b.key.size() ? 0 : (a.key.size() < b.key.size() ? -1 : 1);
+        return CompareText(a.key, b.key);
     };
     const int count = owner.Count();
     std::vector<Rec> recs;
     recs.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         TBasePartEntry* entry = owner.PartEntries(i);
-        const std::string& key = KeyOf(*entry);
-        recs.push_back({sortPrefix(key), sortPrefix(key, 8), &key, entry, static_cast<std::uint32_t>(key.size()),
-                        static_cast<std::uint32_t>(i), HashOf(*entry)});
+        const std::string_view key = KeyOf(*entry);
+        recs.push_back({sortPrefix(key), sortPrefix(key, 8), key, entry, static_cast<std::uint32_t>(i)});
     }
-    // Equal keys keep list order, so a look-up answers the first of duplicates.
+    // Equal keys keep list order.
     std::sort(recs.begin(), recs.end(), [&](const Rec& a, const Rec& b) {
         if (const int c = compareKeys(a, b); c != 0) return c < 0;
         return a.pos < b.pos;
@@ -96,33 +85,54 @@ void TIndexedList::Rebuild(const TBasePartList& owner) {
         FOwnerPos.push_back(r.pos);
     }
 
-    // One slot per distinct key (its first sorted position); twice as many slots.
-    std::size_t size = 16;
-    while (size < recs.size() * 2) size <<= 1;
-    FTable.assign(size, Slot{0, kEmpty, nullptr});
-    FMask = static_cast<std::uint32_t>(size - 1);
-    for (std::size_t i = 0; i < recs.size(); ++i) {
-        if (i > 0 && compareKeys(recs[i], recs[i - 1]) == 0) continue;
-        std::size_t s = slotOf(recs[i].hash);
-        while (FTable[s].owner != kEmpty) s = (s + 1) & FMask;
-        FTable[s] = Slot{recs[i].hash, recs[i].pos, recs[i].key};
-    }
-
     // Later keys with an already indexed 4-character prefix would only walk
     // existing nodes, so only the first key of each prefix is added.
-    auto prefix4 = [](const Rec& r) { return std::pair(r.prefix >> 32, std::min<std::uint32_t>(r.size, 4)); };
+    auto prefix4 = [](const Rec& r) {
+        return std::pair(r.prefix >> 32, std::min<std::size_t>(r.key.size(), 4));
+    };
     for (std::size_t i = 0; i < recs.size(); ++i) {
         if (i > 0 && prefix4(recs[i]) == prefix4(recs[i - 1])) continue;
-        FIndexer.Add(*recs[i].key, static_cast<int>(i));
+        FIndexer.Add(recs[i].key, static_cast<int>(i));
+    }
+}
+
+void TIndexedList::RebuildTable(const TBasePartList& owner) {
+    Clear();
+    FIndexer.Clear();
+    FOwnerPos.clear();
+    FOwner = &owner;
+
+    const auto count = static_cast<std::size_t>(owner.Count());
+    std::size_t size = 16;
+    while (size < count * 2) size <<= 1;
+    FTable.assign(size, Slot{0, kEmpty});
+    FMask = size - 1;
+    const THashKey& hashKey = TableHashKey();
+    // In list order, so that of equal keys the first one holds the slot.
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string_view key = KeyOf(*owner.PartEntries(static_cast<int>(i)));
+        const std::uint64_t hash = KeyedHashUpper(key, hashKey);
+        const auto tag = static_cast<std::uint32_t>(hash >> 32);
+        std::size_t s = hash & FMask;
+        bool seen = false;
+        for (; FTable[s].owner != kEmpty; s = (s + 1) & FMask) {
+            if (FTable[s].tag == tag && SameText(KeyOf(*owner.PartEntries(static_cast<int>(FTable[s].owner))), key)) {
+                seen = true;
+                break;
+            }
+        }
+        if (!seen) FTable[s] = Slot{tag, static_cast<std::uint32_t>(i)};
     }
 }
 
 int TIndexedList::Find(std::string_view key) const {
-    if (FTable.empty()) return -1;
-    const std::uint32_t hash = ElfHashUpper(key);
-    for (std::size_t s = slotOf(hash); FTable[s].owner != kEmpty; s = (s + 1) & FMask) {
+    if (!FOwner) return -1;
+    const std::uint64_t hash = KeyedHashUpper(key, TableHashKey());
+    const auto tag = static_cast<std::uint32_t>(hash >> 32);
+    for (std::size_t s = hash & FMask; FTable[s].owner != kEmpty; s = (s + 1) & FMask) {
         const Slot& slot = FTable[s];
-        if (slot.hash == hash && SameText(*slot.key, key)) return static_cast<int>(slot.owner);
+        if (slot.tag == tag && SameText(KeyOf(*FOwner->PartEntries(static_cast<int>(slot.owner))), key))
+            return static_cast<int>(slot.owner);
     }
     return -1;
 }
@@ -134,9 +144,21 @@ TLOMDataList::~TLOMDataList() {
     // The index lists refer to our entries: drop them before the entries go.
     FPartIndex.reset();
     FRootIndex.reset();
+    // Entries in the blocks go before the blocks do.
+    if (FBlocks) Clear();
+}
+
+detail::TEntryBlocks& TLOMDataList::blocks() {
+    if (!FBlocks) FBlocks = std::make_unique<detail::TEntryBlocks>();
+    return *FBlocks;
 }
 
 TLOMEntry* TLOMDataList::AddEntry() {
+    if (OwnsItems()) {
+        TLOMEntry* entry = MakeNew();
+        AppendNew(entry);
+        return entry;
+    }
     auto entry = std::make_unique<TLOMEntry>();
     TLOMEntry* raw = entry.get();
     raw->SetListIndex(Count());
@@ -144,43 +166,74 @@ TLOMEntry* TLOMDataList::AddEntry() {
     return raw;
 }
 
+void TLOMDataList::FreeAll() {
+    TBasePartList::FreeAll();
+    if (FBlocks && FBlocks->live() == 0) FBlocks.reset();
+}
+
+TLOMEntry* TLOMDataList::MakeNew() { return blocks().create(); }
+
+void TLOMDataList::AppendNew(TLOMEntry* entry) {
+    entry->SetListIndex(Count());
+    TBasePartList::Add(entry);
+}
+
+void TLOMDataList::ResetNew(TLOMEntry*& entry) {
+    blocks().destroyLast(entry);
+    entry = blocks().create();
+}
+
+void TLOMDataList::DropNew(TLOMEntry* entry) { blocks().destroyLast(entry); }
+
+void TLOMDataList::KeepFileText(std::unique_ptr<char[]> bytes) { blocks().keep(std::move(bytes)); }
+
 int TLOMDataList::Add(TObject* item) {
     if (item && !as<TLOMEntry>(item)) throw EYarvException(Format("%0s is not a TLOMEntry", {item->ClassName()}));
     return TBasePartList::Add(item);
 }
 
 void TLOMDataList::Notify(TObject* item, TListNotification action) {
-    FIndexStale = true;
+    FPartState = IndexState::Stale;
+    FRootState = IndexState::Stale;
     TBasePartList::Notify(item, action);
 }
 
 TPartIndexedList& TLOMDataList::PartIndex() {
     if (!FPartIndex) FPartIndex = std::make_unique<TPartIndexedList>();
+    if (FPartState != IndexState::Sorted) {
+        FPartIndex->Rebuild(*this);
+        FPartState = IndexState::Sorted;
+    }
     return *FPartIndex;
 }
 
 TRootIndexedPartList& TLOMDataList::RootIndex() {
     if (!FRootIndex) FRootIndex = std::make_unique<TRootIndexedPartList>();
+    if (FRootState != IndexState::Sorted) {
+        FRootIndex->Rebuild(*this);
+        FRootState = IndexState::Sorted;
+    }
     return *FRootIndex;
 }
 
 void TLOMDataList::RebuildIndexes() {
-    PartIndex().Rebuild(*this);
-    RootIndex().Rebuild(*this);
-    FIndexStale = false;
-}
-
-void TLOMDataList::ensureIndexes() {
-    if (FIndexStale || !FPartIndex || !FRootIndex) RebuildIndexes();
+    FRootState = IndexState::Stale;
+    if (!FPartIndex) FPartIndex = std::make_unique<TPartIndexedList>();
+    FPartIndex->RebuildTable(*this);
+    FPartState = IndexState::Table;
 }
 
 int TLOMDataList::IndexOfPartNo(std::string_view partNo) {
-    ensureIndexes();
+    if (FPartState == IndexState::Stale) RebuildIndexes();
     return FPartIndex->Find(partNo);
 }
 
 int TLOMDataList::IndexOfRootPartNo(std::string_view rootPartNo) {
-    ensureIndexes();
+    if (!FRootIndex) FRootIndex = std::make_unique<TRootIndexedPartList>();
+    if (FRootState == IndexState::Stale) {
+        FRootIndex->RebuildTable(*this);
+        FRootState = IndexState::Table;
+    }
     return FRootIndex->Find(rootPartNo);
 }
 

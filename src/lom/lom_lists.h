@@ -14,6 +14,10 @@
 
 namespace vyn {
 
+namespace detail {
+class TEntryBlocks;
+}
+
 /// A list of part entries. IndexOfPartNo here is a linear search comparing
 /// PartNo ignoring case.
 class TBasePartList : public TYARVFileDataList {
@@ -28,23 +32,30 @@ public:
 
 /// The entries of an owning list (not owned here), sorted by key ignoring case,
 /// with a prefix index (depth 4) from each key prefix to the first sorted
-/// position that has it. A look-up compares the 32-bit key hash before the text.
+/// position that has it, and a hash table from each distinct key to its first
+/// position in the owning list, which answers the look-ups.
+///
+/// The table hashes with a key chosen at random (KeyedHashUpper), so its cost
+/// does not depend on how the keys' own 32-bit hashes fall. Look-ups need only
+/// the table: RebuildTable builds it alone, Rebuild also the sorted list and
+/// the prefix index.
 class TIndexedList : public TBasePartList {
     VYN_CLASS(TIndexedList)
 public:
     TIndexedList();
     ~TIndexedList() override;
 
-    /// The key of an entry and its stored hash (of the upper-cased key).
-    virtual const std::string& KeyOf(const TBasePartEntry& entry) const;
-    virtual std::uint32_t HashOf(const TBasePartEntry& entry) const;
+    /// The key of an entry.
+    virtual std::string_view KeyOf(const TBasePartEntry& entry) const;
 
     /// Clears, adds every entry of `owner` in list order, sorts, and rebuilds
     /// the prefix index and the hash table.
     void Rebuild(const TBasePartList& owner);
+    /// Only the hash table (the sorted list and the prefix index are emptied).
+    void RebuildTable(const TBasePartList& owner);
     /// The position in the owning list of an entry whose key equals `key`
     /// ignoring case; -1 when none. Among equal keys the one first in the
-    /// owning list is answered.
+    /// owning list is answered. `owner` must be unchanged since the rebuild.
     int Find(std::string_view key) const;
     /// Where the prefix index starts the search for `key` (0 when not even its
     /// first character is known).
@@ -54,41 +65,39 @@ public:
     int OwnerIndex(int index) const { return static_cast<int>(FOwnerPos.at(static_cast<std::size_t>(index))); }
 
 private:
-    // A hit is decided from the slot and the key text alone, without going
-    // through the sorted list and the entry.
+    // A slot holds the upper half of the key's hash, to skip most other keys
+    // without reading their text, and the key's position in the owning list.
     struct Slot {
-        std::uint32_t hash;
-        std::uint32_t owner;  // position in the owning list; kEmpty when unused
-        const std::string* key;
+        std::uint32_t tag;
+        std::uint32_t owner;  // kEmpty when unused
     };
     static constexpr std::uint32_t kEmpty = 0xFFFFFFFFu;
-    std::size_t slotOf(std::uint32_t hash) const;
 
+    const TBasePartList* FOwner = nullptr;
     TYARVIndexer FIndexer;
     std::vector<std::uint32_t> FOwnerPos;
     std::vector<Slot> FTable;
-    std::uint32_t FMask = 0;
+    std::size_t FMask = 0;
 };
 
 /// Sorted by PartNo.
 class TPartIndexedList : public TIndexedList {
     VYN_CLASS(TPartIndexedList)
 public:
-    const std::string& KeyOf(const TBasePartEntry& entry) const override { return entry.PartNo(); }
-    std::uint32_t HashOf(const TBasePartEntry& entry) const override { return entry.PartNoHash(); }
+    std::string_view KeyOf(const TBasePartEntry& entry) const override { return entry.PartNo(); }
 };
 
 /// Sorted by RootPartNumber.
 class TRootIndexedPartList : public TIndexedList {
     VYN_CLASS(TRootIndexedPartList)
 public:
-    const std::string& KeyOf(const TBasePartEntry& entry) const override { return entry.RootPartNumber(); }
-    std::uint32_t HashOf(const TBasePartEntry& entry) const override { return entry.RootPartNoHash(); }
+    std::string_view KeyOf(const TBasePartEntry& entry) const override { return entry.RootPartNumber(); }
 };
 
-/// A list of TLOMEntry with the two index lists. The indexes are rebuilt by
-/// RebuildIndexes (the parser does so after loading); a look-up on a list that
-/// changed since rebuilds them first, so a look-up never answers from a stale index.
+/// A list of TLOMEntry with the two index lists. A look-up on a list that
+/// changed since the last one rebuilds the look-up table it needs first, so it
+/// never answers from a stale index; the sorted lists are built when asked for
+/// (PartIndex, RootIndex). The parser calls RebuildIndexes after loading.
 class TLOMDataList : public TBasePartList {
     VYN_CLASS(TLOMDataList)
 public:
@@ -97,22 +106,42 @@ public:
 
     const TClass* ItemClass() const override { return TLOMEntry::StaticClass(); }
     TLOMEntry* Items(int index) const { return static_cast<TLOMEntry*>(List().Items(index)); }
-    /// Appends a new entry with its list index set to its position.
+    /// Appends a new entry with its list index set to its position. An owning
+    /// list makes it in its entry blocks: it lives as long as the list.
     virtual TLOMEntry* AddEntry();
     int Add(TObject* item) override;
+    /// Frees the entry blocks too once no entry made in them is left.
+    void FreeAll() override;
+
+    /// For the database parser, which fills an entry before it knows whether
+    /// its line gives a part: an entry made in the entry blocks and not yet in
+    /// the list. AppendNew appends it (list index set); ResetNew makes it fresh
+    /// again for the next line; DropNew destroys it.
+    TLOMEntry* MakeNew();
+    void AppendNew(TLOMEntry* entry);
+    void ResetNew(TLOMEntry*& entry);
+    void DropNew(TLOMEntry* entry);
+    /// Keeps bytes that entries of this list refer to (ReferFileText) for as
+    /// long as the entry blocks live.
+    void KeepFileText(std::unique_ptr<char[]> bytes);
     int IndexOfPartNo(std::string_view partNo) override;
     int IndexOfRootPartNo(std::string_view rootPartNo);
+    /// Builds the part-number table now (the root-number table waits for its first look-up).
     void RebuildIndexes();
     void Notify(TObject* item, TListNotification action) override;
 
+    /// The index lists, complete with their sorted entries and prefix index.
     TPartIndexedList& PartIndex();
     TRootIndexedPartList& RootIndex();
 
 private:
-    void ensureIndexes();
+    enum class IndexState : std::uint8_t { Stale, Table, Sorted };
+    detail::TEntryBlocks& blocks();
+    std::unique_ptr<detail::TEntryBlocks> FBlocks;
     std::unique_ptr<TPartIndexedList> FPartIndex;
     std::unique_ptr<TRootIndexedPartList> FRootIndex;
-    bool FIndexStale = true;
+    IndexState FPartState = IndexState::Stale;
+    IndexState FRootState = IndexState::Stale;
 };
 
 /// The global part list: owns every entry of the database, in file order.

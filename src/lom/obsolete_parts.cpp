@@ -9,10 +9,10 @@ namespace vyn {
 VYN_IMPLEMENT_CLASS(TObsoletePart, TBasePartEntry) {
     using P = TObsoletePart;
     b.custom<std::string>(
-        "PartNo", [](const P& p) { return p.PartNo(); }, [](P& p, const std::string& v) { p.SetPartNo(v); },
+        "PartNo", [](const P& p) { return std::string(p.PartNo()); }, [](P& p, const std::string& v) { p.SetPartNo(v); },
         ti::TPartNumber());
     b.custom<std::string>(
-        "Desc", [](const P& p) { return p.Desc(); }, [](P& p, const std::string& v) { p.SetDesc(v); });
+        "Desc", [](const P& p) { return std::string(p.Desc()); }, [](P& p, const std::string& v) { p.SetDesc(v); });
     b.prop("Price", &P::GetPrice, &P::SetPrice).stored(false);
 }
 

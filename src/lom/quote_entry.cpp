@@ -19,7 +19,7 @@ VYN_IMPLEMENT_CLASS(TLOMQuoteEntry, TLOMEntry) {
                             [](E&, const TCurrencyType&) {})
         .stored(false);
     b.custom<std::string>(
-        "RootPartNumber", [](const E& e) { return e.RootPartNumber(); },
+        "RootPartNumber", [](const E& e) { return std::string(e.RootPartNumber()); },
         [](E& e, const std::string& v) { e.SetRootPartNumber(v); });
     b.prop("PricePerFoot", &E::PricePerFoot, &E::SetPricePerFoot);
     b.prop("BaseCablePrice", &E::BaseCablePrice, &E::SetBaseCablePrice);
@@ -83,13 +83,13 @@ double TLOMQuoteEntry::GetPrice() const {
 }
 
 std::string TLOMQuoteEntry::GetPartNo() const {
-    if (!FIsCable) return PartNo();
+    if (!FIsCable) return std::string(PartNo());
     try {
         return Format(PartNo(), {FCableLength});
     } catch (const EConvertError&) {
         // A pattern from a data file that does not take one integer: the entry
         // keeps answering its stored text rather than failing every caller.
-        return PartNo();
+        return std::string(PartNo());
     }
 }
 
@@ -113,7 +113,7 @@ double TLOMQuoteEntry::GroupTotal() const { return FGroupTotal != 0 ? FGroupTota
 
 std::string TLOMQuoteEntry::Group() const {
     if (!FGroup.empty() || ProdCat().empty()) return FGroup;
-    return ProdCat();
+    return std::string(ProdCat());
 }
 
 void TLOMQuoteEntry::SetQuantity(int value) {

@@ -21,7 +21,7 @@ VYN_IMPLEMENT_CLASS(TPart, TYarvPersistent) {
 
 std::string TPart::GetPartNumber() const {
     if (!FEntry) throw Exception("TPart.GetPartNumber");
-    return FEntry->PartNo();
+    return std::string(FEntry->PartNo());
 }
 
 std::string TPart::storedPartNumber() const { return FPartNumberText; }
@@ -461,7 +461,7 @@ void TVynPlannerController2::addSpareParts(bool skipPresent) {
         for (int i = 0; i < parts.Count(); ++i) {
             TLOMEntry* e = parts.Items(i);
             if (!e) continue;
-            if (skipPresent && FStandardSpares->indexOfPartNumber(e->PartNo()) >= 0) continue;
+            if (skipPresent && FStandardSpares->indexOfPartNumber(std::string(e->PartNo())) >= 0) continue;
             FStandardSpares->addPart(e, quote_groups::kStandardSpares);
         }
     }

@@ -198,7 +198,7 @@ void TVynPlannerController2::BuildQuote() {
 void TVynPlannerController2::addAntenna() {
     const std::string& selection = FPartNumbers[kAntennaSelection];
     if (TLOMEntry* e = findEntry(selection))
-        if (TLOMQuoteEntry* q = AddQuotePart(e->PartNo(), quote_groups::kAntenna, 1, FAntennasDiscount))
+        if (TLOMQuoteEntry* q = AddQuotePart(std::string(e->PartNo()), quote_groups::kAntenna, 1, FAntennasDiscount))
             q->SetMain(true);
     if (FAntennaData) {
         const int i = FAntennaData->List()->indexOfAntenna(selection);

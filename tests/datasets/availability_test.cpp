@@ -25,7 +25,7 @@ Groups groupsOf(const TGroupList& list) {
     for (int g = 0; g < list.Count(); ++g) {
         r.emplace_back();
         for (int e = 0; e < list.Items(g)->Entries().Count(); ++e)
-            r.back().push_back(list.Items(g)->Entries().Items(e)->PartNo());
+            r.back().push_back(std::string(list.Items(g)->Entries().Items(e)->PartNo()));
     }
     return r;
 }

@@ -27,8 +27,11 @@ TEST(LomCorpus, EverySeedParsesAndKeepsInvariants) {
         testing::ParsedDb p;
         try {
             p.parse(bytes.str());
-        } catch (const ENoLOMData&) {
-            EXPECT_TRUE(bytes.str().empty() || bytes.str()[0] == '\0');
+        } catch (const ENoLOMData& e) {
+            // Only a file without lines or without a usable first line is refused.
+            const bool empty = bytes.str().empty() || bytes.str()[0] == '\0';
+            EXPECT_EQ(e.Message(), empty ? "The product database \"M_lom.dat\" is empty"
+                                         : "The product database \"M_lom.dat\" names no known column in its first line");
             continue;
         }
         TLOMPartList& parts = p.db.Parts();

@@ -102,7 +102,7 @@ TEST_F(LomNodeDataTest, AnEmptyFileIsOneLoadErrorThroughTheListController) {
     controller->OnStatus.set([&](int n, int) { statuses.push_back(n); });
     controller->LoadLists();
     ASSERT_EQ(controller->LoadErrors().Count(), 1);
-    EXPECT_EQ(controller->LoadErrors().Strings(0), "");
+    EXPECT_EQ(controller->LoadErrors().Strings(0), "The product database \"M_lom.dat\" is empty");
     EXPECT_EQ(controller->LoadErrors().Objects(0), db);
 
     writeFile(app_.path() + "data/M_lom.dat", kFile);

@@ -2,8 +2,13 @@
 // binding, errors and progress.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <random>
+
+#include <framework/base/numbers.h>
 #include <framework/persist/part_strings.h>
 #include <lom/lom_container.h>
+#include <lom/quote_entry.h>
 
 #include "lom_test_support.h"
 
@@ -24,15 +29,35 @@ TEST(LomParser, HeaderAndSecondLineOnlyGiveAnEmptyTreeWithoutError) {
     EXPECT_TRUE(p.errors.empty());
 }
 
-TEST(LomParser, EmptyOrUnreadableFileRaisesNoLOMDataWithEmptyMessage) {
-    ParsedDb p;
-    try {
-        p.db.ParseText("", "M_lom.dat");
-        FAIL() << "no exception";
-    } catch (const ENoLOMData& e) {
-        EXPECT_EQ(e.Message(), "");
+TEST(LomParser, AFileWithoutUsableHeaderRaisesNoLOMDataNamingFileAndFault) {
+    struct Case {
+        std::string text;
+        const char* message;
+    } cases[] = {
+        {"", "The product database \"M_lom.dat\" is empty"},
+        {"Name|Cost|Weight\r\nx\r\n[N]\r\nA|1|2\r\n",
+         "The product database \"M_lom.dat\" names no known column in its first line"},
+        {"\r\n[N]\r\nA|Dish\r\n", "The product database \"M_lom.dat\" names no known column in its first line"},
+        {std::string("\x7f\x45LF\x02\x01\0PartNo|Desc\r\n", 18),
+         "The product database \"M_lom.dat\" names no known column in its first line"},
+    };
+    for (const Case& c : cases) {
+        ParsedDb p;
+        try {
+            p.db.ParseText(c.text, "M_lom.dat");
+            ADD_FAILURE() << "no exception for " << c.message;
+        } catch (const ENoLOMData& e) {
+            EXPECT_EQ(e.Message(), c.message);
+        }
+        EXPECT_EQ(p.db.Parts().Count(), 0);
     }
-    EXPECT_THROW(p.db.ParseFile("/nonexistent/folder/M_lom.dat"), ENoLOMData);
+    try {
+        ParsedDb p;
+        p.db.ParseFile("/nonexistent/folder/M_lom.dat");
+        ADD_FAILURE() << "no exception";
+    } catch (const ENoLOMData& e) {
+        EXPECT_EQ(e.Message(), "The product database \"/nonexistent/folder/M_lom.dat\" cannot be read");
+    }
 }
 
 struct NameCase {
@@ -112,6 +137,34 @@ TEST(LomParser, ColumnsAreConvertedByTheirEditors) {
     ASSERT_EQ(p.errors.size(), 2u);
     EXPECT_EQ(p.errors[0], "Invalid Field Value \"USPrice\" = \"1,234.5\" in File M_lom.dat at line 3");
     EXPECT_EQ(p.errors[1], "Invalid Field Value \"SortIndex\" = \" -3\" in File M_lom.dat at line 4");
+}
+
+TEST(LomParser, NumbersThatDoNotFitADoubleAreInvalidValues) {
+    struct Case {
+        const char* column;
+        const char* value;
+        bool valid;
+    } cases[] = {
+        {"USPrice", "1e400", false},   {"USPrice", "-1e400", false}, {"USPrice", "1.8e308", false},
+        {"USPrice", "1.7e308", true},  {"USPrice", "1e-400", true},  {"Can_price", "1e309", false},
+        {"Discount", "1E999", false},  {"AddtlCost", "1e4000", false}, {"LucentListPrice", "9e310", false},
+        {"Price", "1e400", false},     {"USPrice", "12.5", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.column) + " = " + c.value);
+        ParsedDb p;
+        p.parse(crlf({(std::string("PartNo|Desc|") + c.column).c_str(), "x", "[N]",
+                      (std::string("A|Dish|") + c.value).c_str(), "B|Next|1"}));
+        ASSERT_EQ(p.db.Parts().Count(), c.valid ? 2 : 1);
+        if (c.valid) {
+            EXPECT_TRUE(p.errors.empty());
+            continue;
+        }
+        ASSERT_EQ(p.errors.size(), 1u);
+        EXPECT_EQ(p.errors[0], "Invalid Field Value \"" + std::string(c.column) + "\" = \"" + c.value +
+                                   "\" in File M_lom.dat at line 3");
+        EXPECT_EQ(p.db.Parts().Items(0)->PartNo(), "B");
+    }
 }
 
 TEST(LomParser, ValuesReachTheEntry) {
@@ -218,6 +271,79 @@ TEST(LomParser, LinesEndAtCrLfOrLfAndAZeroByteEndsTheText) {
     p.parse(text);
     ASSERT_EQ(p.db.Parts().Count(), 2);
     EXPECT_EQ(p.db.Parts().Items(1)->Desc(), "Two");
+}
+
+TEST(LomParser, PlainDecimalsReadAsTheGeneralNumberReaderReadsThem) {
+    // Prices of every plain shape, read by the parser and by StrToFloat, over
+    // many seeded random values: the parser's shortcut must give the same doubles.
+    std::mt19937_64 rng(24);
+    std::vector<std::string> texts = {"0", "-0", "+5", "5.", ".5", "0.1", "0.3", "1234567890123456789",
+                                      "9999999999999999999", "0.0000000000000000001", "1.0000000000000000005",
+                                      "00000000000000000001.5", "12345678901234567890", "1e3", " 7", "2.5E-3"};
+    for (int i = 0; i < 2000; ++i) {
+        const int whole = static_cast<int>(rng() % 12), fraction = static_cast<int>(rng() % 12);
+        std::string text = (rng() % 5 == 0) ? "-" : "";
+        for (int d = 0; d < whole; ++d) text += static_cast<char>('0' + rng() % 10);
+        if (fraction > 0 || whole == 0) {
+            text += '.';
+            for (int d = 0; d < std::max(fraction, 1); ++d) text += static_cast<char>('0' + rng() % 10);
+        }
+        texts.push_back(text);
+    }
+    std::string file = crlf({"PartNo|Desc|USPrice", "x", "[N]"});
+    for (std::size_t i = 0; i < texts.size(); ++i) file += "P" + std::to_string(i) + "|Part|" + texts[i] + "\r\n";
+    ParsedDb p;
+    p.parse(file);
+    ASSERT_TRUE(p.errors.empty()) << p.errors[0];
+    ASSERT_EQ(p.db.Parts().Count(), static_cast<int>(texts.size()));
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const double expected = static_cast<double>(StrToFloat(texts[i]));
+        const double got = p.db.Parts().Items(static_cast<int>(i))->GetCurrencyPrice(ctUSDollar);
+        ASSERT_EQ(std::memcmp(&got, &expected, sizeof got), 0) << texts[i] << ": " << got << " != " << expected;
+    }
+}
+
+TEST(LomParser, EntriesKeepTheirTextsWhenTheInputGoesAndCopiesOutliveTheDatabase) {
+    TLOMQuoteEntry copy;
+    {
+        ParsedDb p;
+        {
+            std::string text = crlf({kHeader, kSecond, "[N]", "VSA-1200|Dish 1.2 m, prime focus|Antennas|99.5"});
+            p.parse(text);
+            text.assign(text.size(), 'x');
+        }
+        TLOMEntry* e = p.db.Parts().Items(0);
+        EXPECT_EQ(e->PartNo(), "VSA-1200");
+        EXPECT_EQ(e->DefaultPartNo(), "VSA-1200");
+        EXPECT_EQ(e->Desc(), "Dish 1.2 m, prime focus");
+        EXPECT_EQ(e->ProdCat(), "Antennas");
+        copy.Assign(e);
+        // A text written later is the entry's own.
+        e->SetDesc("Changed");
+        EXPECT_EQ(e->Desc(), "Changed");
+        // An entry deleted from the list on its own.
+        TLOMEntry* added = p.db.Parts().AddEntry();
+        added->SetPartNo("NEW");
+        p.db.Parts().Delete(p.db.Parts().Count() - 1);
+        EXPECT_EQ(p.db.Parts().Count(), 1);
+    }
+    EXPECT_EQ(copy.PartNo(), "VSA-1200");
+    EXPECT_EQ(copy.Desc(), "Dish 1.2 m, prime focus");
+    EXPECT_EQ(copy.ProdCat(), "Antennas");
+    EXPECT_DOUBLE_EQ(copy.GetCurrencyPrice(ctUSDollar), 99.5);
+}
+
+TEST(LomParser, AClearedDatabaseReadsAgain) {
+    ParsedDb p;
+    const std::string text = crlf({kHeader, kSecond, "[N]", "A|One", "B|Two"});
+    p.parse(text);
+    p.db.Root().Children().Clear();  // the nodes, then the entries they list
+    p.db.Clear();
+    p.db.Parts().Clear();
+    p.parse(text);
+    ASSERT_EQ(p.db.Parts().Count(), 2);
+    EXPECT_EQ(p.db.Parts().Items(1)->Desc(), "Two");
+    EXPECT_EQ(p.db.Parts().IndexOfPartNo("b"), 1);
 }
 
 TEST(LomParser, ParsingTwiceAppends) {

@@ -547,7 +547,7 @@ TEST_F(QuoteRulesTest, SortOrder) {
     }
     sortQuote(list);
     std::vector<std::string> order;
-    for (int i = 0; i < list.Count(); ++i) order.push_back(list.Items(i)->Group() + ":" + list.Items(i)->PartNo());
+    for (int i = 0; i < list.Count(); ++i) order.push_back(list.Items(i)->Group() + ":" + std::string(list.Items(i)->PartNo()));
     EXPECT_EQ(order, (std::vector<std::string>{
                          "Antenna:P4", "antenna:P7", "Motorization:P5", "Antenna Mount:P10", "Antenna Heating:P13",
                          "Standard Options:P14", "Standard Spares:P8", "Standard Options and Spares:P12",

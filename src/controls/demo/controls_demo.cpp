@@ -273,7 +273,7 @@ QWidget* explorerPage(TVynPlannerController2* planner, TDataContainer& d, TKerro
         if (!node) return;
         for (int i = 0; i < node->Parts().Count(); ++i) {
             TLOMEntry* e = node->Parts().Items(i);
-            parts->AddItem(toQString(e->PartNo()), {toQString(e->Desc()), QString()}, e);
+            parts->AddItem(toQString(std::string(e->PartNo())), {toQString(std::string(e->Desc())), QString()}, e);
         }
         parts->RefreshPrices();
     });
