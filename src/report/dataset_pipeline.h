@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <map>
 #include <string>
 
 namespace vyn {
@@ -29,11 +30,19 @@ public:
     void GotoBookmark(int bookmark) override;
     /// "" for a field the dataset does not have.
     QString FieldText(const std::string& field) override;
+    /// The field's number; 0 for a field the dataset does not have.
+    double FieldFloat(const std::string& field);
 
     TDataSet* DataSet() const { return dataSet_; }
 
 private:
+    // Reading a list dataset's field loads the whole record, and a report reads
+    // each field several times: the current record's values are kept until it moves.
+    void forget();
+
     TDataSet* dataSet_;
+    std::map<std::string, QString> texts_;
+    std::map<std::string, double> numbers_;
 };
 
 }  // namespace vyn::report

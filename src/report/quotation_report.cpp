@@ -239,12 +239,7 @@ double TQuotationReport::designLeft(const TReportObject* o) const {
     return o->Left;
 }
 
-double TQuotationReport::fieldFloat(const char* field) const {
-    TQuoteDataset* ds = src_.Report;
-    if (!ds->Active() || ds->IsEmpty()) return 0;
-    TField* f = ds->FindField(field);
-    return f ? static_cast<double>(f->AsFloat()) : 0;
-}
+double TQuotationReport::fieldFloat(const char* field) const { return quotePipeline_->FieldFloat(field); }
 
 void TQuotationReport::wireEvents() {
     TReport& r = *report_;

@@ -27,6 +27,8 @@ class TSalesContactInformation;
 
 namespace vyn::report {
 
+class TDataSetPipeline;
+
 /// Groups printed with one group total (ignoring case).
 bool isSystemGroup(std::string_view group);
 /// Groups whose lines are left out of the loose-line part of the total (ignoring case).
@@ -94,8 +96,8 @@ private:
 
     Sources src_;
     std::unique_ptr<TReport> report_;
-    std::unique_ptr<TReportPipeline> quotePipeline_;
-    std::unique_ptr<TReportPipeline> contactPipeline_;
+    std::unique_ptr<TDataSetPipeline> quotePipeline_;
+    std::unique_ptr<TDataSetPipeline> contactPipeline_;
     double total_ = 0;
     std::vector<std::string> groups_;
     QString currentGroup_;

@@ -39,6 +39,8 @@ struct TTextMeasure::Impl {
     QImage device{1, 1, QImage::Format_ARGB32};
     using Key = std::tuple<QString, double, bool, bool>;
     std::map<Key, std::unique_ptr<QFontMetricsF>> metrics;
+    using WrapKey = std::tuple<QString, double, bool, bool, double, QString>;
+    std::map<WrapKey, QStringList> wraps;
 
     Impl() {
         const int dpm = static_cast<int>(kMeasureDpi / kMmPerInch * 1000.0 + 0.5);
@@ -66,32 +68,46 @@ double TTextMeasure::lineHeight(const TReportFont& font) {
 }
 
 QStringList TTextMeasure::wrap(const TReportFont& font, const QString& text, double boxWidth) {
+    // A band is measured before it is placed: the same text wraps twice in a row.
+    const Impl::WrapKey key{font.Family, font.PointSize, font.Bold, font.Italic, boxWidth, text};
+    if (auto it = impl_->wraps.find(key); it != impl_->wraps.end()) return it->second;
+    if (impl_->wraps.size() > 4096) impl_->wraps.clear();
+
     QString normal = text;
     normal.replace("\r\n", "\n");
     normal.replace('\r', '\n');
+    const double space = width(font, " ");
     QStringList lines;
     for (const QString& paragraph : normal.split('\n')) {
         QString line;
+        double lineWidth = 0;
         const QStringList words = paragraph.split(' ');
         for (int i = 0; i < words.size(); ++i) {
             const QString& word = words[i];
-            const QString candidate = i == 0 ? word : line + ' ' + word;
-            if (i == 0 || width(font, candidate) <= boxWidth) {
-                line = candidate;
+            const double wordWidth = width(font, word);
+            if (i == 0) {
+                line = word;
+                lineWidth = wordWidth;
+            } else if (lineWidth + space + wordWidth <= boxWidth) {
+                line += ' ' + word;
+                lineWidth += space + wordWidth;
             } else {
                 lines << line;
                 line = word;
+                lineWidth = wordWidth;
             }
             // A word wider than the box alone is cut between characters.
-            while (width(font, line) > boxWidth && line.size() > 1) {
+            while (lineWidth > boxWidth && line.size() > 1) {
                 int fit = 1;
                 while (fit < line.size() && width(font, line.left(fit + 1)) <= boxWidth) ++fit;
                 lines << line.left(fit);
                 line = line.mid(fit);
+                lineWidth = width(font, line);
             }
         }
         lines << line;
     }
+    impl_->wraps.emplace(key, lines);
     return lines;
 }
 
