@@ -5,6 +5,7 @@
 #include <report/report_render.h>
 
 #include <QHBoxLayout>
+#include <QInputDialog>
 #include <QLabel>
 #include <QPageSetupDialog>
 #include <QPainter>
@@ -28,6 +29,9 @@ namespace {
 // Short captions for the flat buttons; the hints say what they do.
 const char* const kCaptions[12] = {"|<", "<", ">", ">|", "1:1", "Width", "Page", "+", "-", "Print", "Setup",
                                    "Export"};
+
+// The papers offered when there is no printer's own setup dialog.
+const QStringList kSetupPapers = {"Letter", "A4", "Legal", "Executive", "A3", "A5", "B5"};
 
 QPageSize::PageSizeId pageSizeId(const QString& paper) {
     return paper == "A4" ? QPageSize::A4 : QPageSize::Letter;
@@ -165,10 +169,21 @@ void TReportPreview::PrintTo(QPrinter& printer) {
 }
 
 void TReportPreview::PrinterSetup() {
-    QPageSetupDialog dialog(printer_.get(), this);
-    if (dialog.exec() != QDialog::Accepted) return;
-    const QPageSize chosen = printer_->pageLayout().pageSize();
-    const QString name = chosen.id() == QPageSize::Letter ? "Letter" : chosen.id() == QPageSize::A4 ? "A4" : chosen.name();
+    QString name;
+    if (printer_->outputFormat() == QPrinter::NativeFormat) {
+        QPageSetupDialog dialog(printer_.get(), this);
+        if (dialog.exec() != QDialog::Accepted) return;
+        const QPageSize chosen = printer_->pageLayout().pageSize();
+        name = chosen.id() == QPageSize::Letter ? "Letter" : chosen.id() == QPageSize::A4 ? "A4" : chosen.name();
+    } else {
+        // Without an installed printer Qt has no page setup dialog (it prints to
+        // PDF files): the paper is chosen from a list instead.
+        bool ok = false;
+        const QStringList papers = kSetupPapers;
+        name = QInputDialog::getItem(this, "Printer Setup", "Paper Size", papers,
+                                     std::max<int>(0, papers.indexOf(rules_->Quotation().PaperName())), false, &ok);
+        if (!ok) return;
+    }
     if (!ApplyPaper(name)) {
         // The printer keeps the report's paper.
         printer_->setPageSize(QPageSize(pageSizeId(rules_->Quotation().PaperName())));

@@ -52,6 +52,7 @@ public:
     bool ApplyPaper(const QString& paperName);
 
     QPrintPreviewWidget* Viewer() const { return viewer_; }
+    QPrinter* Printer() const { return printer_.get(); }
     QToolButton* Button(int index) const { return buttons_[index]; }
     QString PaperStatus() const;
     QString ViewerStatus() const;

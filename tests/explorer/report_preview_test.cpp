@@ -8,9 +8,12 @@
 #include <datasets/quote_dataset.h>
 #include <lom/quote_list.h>
 
+#include <QApplication>
+#include <QInputDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QToolButton>
 
 #include <cstdlib>
@@ -101,6 +104,28 @@ TEST_F(ReportPreviewTest, OnlyLetterAndA4AreTakenFromThePrinterSetup) {
     EXPECT_EQ(preview_->PaperStatus(), "Paper Size : A4");
     EXPECT_EQ(preview_->PageCount(), static_cast<int>(preview_->Rules().Document().Pages.size()));
     EXPECT_EQ(preview_->CurrentPage(), 1);
+}
+
+TEST_F(ReportPreviewTest, WithoutAPrinterTheSetupButtonOffersPaperSizes) {
+    if (preview_->Printer()->outputFormat() == QPrinter::NativeFormat)
+        GTEST_SKIP() << "a printer is installed: the setup is the printer's own dialog";
+    preview_->ShowReport();
+    for (const char* paper : {"Legal", "A4"}) {
+        QStringList offered;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            offered = dialog->comboBoxItems();
+            dialog->setTextValue(paper);
+            dialog->accept();
+        });
+        preview_->Button(10)->click();
+        EXPECT_EQ(offered.mid(0, 3), (QStringList{"Letter", "A4", "Legal"}));
+    }
+    ASSERT_EQ(app_->platform().messages.size(), 1u);
+    EXPECT_EQ(app_->platform().messages[0].text, "Paper Size 'Legal' Not Supported");
+    EXPECT_EQ(preview_->PaperStatus(), "Paper Size : A4");
+    EXPECT_EQ(preview_->Rules().Document().PaperName, "A4");
 }
 
 TEST_F(ReportPreviewTest, ExportWaitsForTheCompletePreview) {
