@@ -38,11 +38,12 @@ void TDbEdit::reload() {
     TField* f = field();
     const bool hasRecord = f && !f->DataSet()->IsEmpty();
     setText(hasRecord ? toQString(f->AsString()) : QString());
-    // A value read from the field starts at its beginning; one being typed keeps its cursor.
-    if (!hasFocus()) setCursorPosition(0);
     setReadOnly(!hasRecord || f->ReadOnly());
     const bool isText = f && (f->DataType() == TFieldType::ftString || f->DataType() == TFieldType::ftWideString);
     setMaxLength(isText && f->Size() > 0 ? f->Size() : 32767);
+    // A value read from the field starts at its beginning (setting the length puts the
+    // cursor at the end again); one being typed keeps its cursor.
+    if (!hasFocus()) setCursorPosition(0);
     setModified(false);
 }
 

@@ -316,9 +316,10 @@ void TCustomPropertyEdit::sync() {
     syncing_ = true;
     const QString shown = toQString(logic_->Text());
     if (text() != shown) {
+        // A value shown from the property (not one being typed, which the rules already
+        // hold) starts at its beginning, also in the focused control.
         setText(shown);
-        // A value shown from the property starts at its beginning, as a typed one does not.
-        if (!hasFocus()) setCursorPosition(0);
+        setCursorPosition(0);
     }
     setReadOnly(logic_->ReadOnly());
     setEnabled(logic_->Enabled());

@@ -124,10 +124,11 @@ struct TSalesContactPage {
 /// The dialog's fixed layout; the widget draws it.
 struct TSalesContactDialogLayout {
     static constexpr const char* Caption = "Sales Contact Information";
-    static constexpr int Width = 540, Height = 311;
+    // Wide enough for a field to show a company name such as "Kerrow Antenna Systems" beside its caption.
+    static constexpr int Width = 600, Height = 311;
     static constexpr int PanelBorder = 5;
-    static constexpr int LeftColumn = 30, RightColumn = 265, RowStep = 26;
-    static constexpr int FieldWidth = 220, FieldHeight = 21;
+    static constexpr int LeftColumn = 20, RightColumn = 300, RowStep = 26;
+    static constexpr int FieldWidth = 270, FieldHeight = 21;
     static constexpr const char* OkCaption = "OK";
     static constexpr const char* CancelCaption = "Cancel";
 };

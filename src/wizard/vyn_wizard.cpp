@@ -208,7 +208,8 @@ void TfrmVynWizard::focusFirstField() {
     for (QWidget* w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain()) {
         if (!page->isAncestorOf(w) || !(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || !w->isVisibleTo(page))
             continue;
-        w->setFocus(Qt::TabFocusReason);
+        // Not as Tab does: that would select the whole value and show its end.
+        w->setFocus(Qt::OtherFocusReason);
         return;
     }
     next_->setFocus(Qt::TabFocusReason);

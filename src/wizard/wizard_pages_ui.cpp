@@ -476,6 +476,19 @@ void TWizardPagesBuilder::iflPage() {
     heading(p, "lblTransmitWaveGuide", " Transmit WaveGuide", QRect(16, 122, 220, 20));
     heading(p, "lblLength1", "Length(ft.)", QRect(242, 122, 70, 20));
     heading(p, "lblNumberOfRuns1", "Number of Runs", QRect(318, 122, 100, 20));
+    // The waveguide's length sits under its "Length(ft.)" heading, as the receive cable's does.
+    auto* waveGuide = static_cast<TYARVPropertyEdit*>(w_.Edit("propedtTransmitWaveGuide"));
+    const TCustomPropertyEdit* cable = w_.Edit("propedtLBandCableLength");
+    const int target = cable->x() + cable->TextRect().left() - waveGuide->x();
+    waveGuide->SetLabelSpace(waveGuide->LabelSpace() + target - waveGuide->TextRect().left());
+    // Tab goes along each row: cable type, length, runs; then the waveguide's length and runs.
+    QWidget* prior = nullptr;
+    for (const char* name : {"propedtCableRunType", "propedtLBandCableLength", "propedtRuns50",
+                             "propedtTransmitWaveGuide", "propedtRunsTWaveGuide"}) {
+        QWidget* edit = w_.Edit(name);
+        if (prior) QWidget::setTabOrder(prior, edit);
+        prior = edit;
+    }
 }
 
 void TWizardPagesBuilder::dehydratorPage() {

@@ -114,11 +114,14 @@ TEST_F(SalesContactDialogTest, TheDialogShowsTheValuesOnTwoPages) {
     std::vector<QString> tabs;
     EXPECT_FALSE(edit([&](TfrmSalesContactInformation& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Sales Contact Information");
-        EXPECT_EQ(dialog.size(), QSize(540, 311));
+        EXPECT_EQ(dialog.size(), QSize(600, 311));
         for (int i = 0; i < dialog.PageControl1()->count(); ++i) tabs.push_back(dialog.PageControl1()->tabText(i));
         for (TYARVPropertyEdit* e : dialog.Fields()) {
             shown[e->AttachedProperty().Prop()] = e->text();
-            EXPECT_EQ(e->size(), QSize(220, 21));
+            EXPECT_EQ(e->size(), QSize(270, 21));
+            // The whole value shows beside the caption (the company name is the longest).
+            EXPECT_LE(e->fontMetrics().horizontalAdvance(e->text()), e->TextRect().width() - 4)
+                << e->text().toStdString();
             EXPECT_TRUE(e->UpdateOnExit());
         }
         dialog.CancelButton()->click();

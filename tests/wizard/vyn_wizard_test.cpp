@@ -27,6 +27,7 @@
 #include <framework/ini/framework_startup.h>
 #include <framework/persist/app_paths.h>
 #include <framework/persist/property_edit_logic.h>
+#include <framework/persist/stream.h>
 #include <lom/quote_list.h>
 #include <planner/planner_controller.h>
 
@@ -292,6 +293,24 @@ TEST_F(WizardWindowTest, FocusStartsOnThePagesFirstFieldAndTabReadsInOrder) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(logic().Pages().ActivePage(), wpPolarization);
+}
+
+// The lengths of the IFL page sit under their heading, and Tab goes along the rows.
+TEST_F(WizardWindowTest, TheIFLLengthsSitUnderTheirHeadingAndTabGoesAlongTheRows) {
+    QWidget* p = wizard_->GroupBox(wpInterfacilityLinkCableContinued);
+    auto textLeft = [p](TCustomPropertyEdit* e) { return e->mapTo(p, e->TextRect().topLeft()).x(); };
+    TCustomPropertyEdit* cable = wizard_->Edit("propedtLBandCableLength");
+    TCustomPropertyEdit* waveGuide = wizard_->Edit("propedtTransmitWaveGuide");
+    EXPECT_EQ(textLeft(waveGuide), textLeft(cable));
+    auto* heading = p->findChild<QLabel*>("lblLength1");
+    ASSERT_NE(heading, nullptr);
+    EXPECT_GE(textLeft(waveGuide), heading->x());
+    EXPECT_LT(textLeft(waveGuide), heading->x() + 10);
+    QStringList order;
+    for (QWidget* w = wizard_->Edit("propedtCableRunType"); order.size() < 5; w = w->nextInFocusChain())
+        if (dynamic_cast<TCustomPropertyEdit*>(w)) order << w->objectName();
+    EXPECT_EQ(order, QStringList({"propedtCableRunType", "propedtLBandCableLength", "propedtRuns50",
+                                  "propedtTransmitWaveGuide", "propedtRunsTWaveGuide"}));
 }
 
 // A typed length is taken, or refused with the reason and the old length shown.
