@@ -14,9 +14,33 @@ VYN_IMPLEMENT_CLASS(TYARVComponentPropertyNotification, TYARVPersistComponent) {
 TYARVComponentPropertyNotification::TYARVComponentPropertyNotification(TComponent* owner)
     : TYARVPersistComponent(owner) {}
 
+std::vector<TObject*> TYARVComponentPropertyNotification::Listeners() const {
+    std::vector<TObject*> live;
+    for (TObject* l : listeners_)
+        if (l) live.push_back(l);
+    return live;
+}
+
 void TYARVComponentPropertyNotification::removeListener(TObject* listener) {
+    if (!listener) return;
     auto it = std::find(listeners_.begin(), listeners_.end(), listener);
-    if (it != listeners_.end()) listeners_.erase(it);
+    if (it == listeners_.end()) return;
+    if (walking_ > 0) *it = nullptr;
+    else listeners_.erase(it);
+}
+
+template <class F> void TYARVComponentPropertyNotification::broadcast(F tell) {
+    struct Walk {
+        TYARVComponentPropertyNotification& n;
+        explicit Walk(TYARVComponentPropertyNotification& notifier) : n(notifier) { ++n.walking_; }
+        ~Walk() {
+            if (--n.walking_ == 0) std::erase(n.listeners_, nullptr);
+        }
+    } walk(*this);
+    // Listeners subscribed while the message goes round hear the next one.
+    const std::size_t count = listeners_.size();
+    for (std::size_t i = 0; i < count; ++i)
+        if (auto* l = dynamic_cast<IPropertyListener*>(listeners_[i])) tell(*l);
 }
 
 bool TYARVComponentPropertyNotification::broadcastsSuppressed() const {
@@ -28,9 +52,7 @@ void TYARVComponentPropertyNotification::PropertyChanged(int code) {
     if (depth_ == 0) OnStartChange(this);
     ++depth_;
     try {
-        // By index over the live list: a listener may unsubscribe while it is told.
-        for (std::size_t i = 0; i < listeners_.size(); ++i)
-            if (auto* l = dynamic_cast<IPropertyListener*>(listeners_[i])) l->propertyChanged(this, code);
+        broadcast([this, code](IPropertyListener& l) { l.propertyChanged(this, code); });
     } catch (...) {
         --depth_;  // a failing listener must not leave later changes looking nested
         throw;
@@ -41,8 +63,7 @@ void TYARVComponentPropertyNotification::PropertyChanged(int code) {
 
 void TYARVComponentPropertyNotification::PropertyInit() {
     if (broadcastsSuppressed()) return;
-    for (std::size_t i = 0; i < listeners_.size(); ++i)
-        if (auto* l = dynamic_cast<IPropertyListener*>(listeners_[i])) l->propertyInit(this);
+    broadcast([this](IPropertyListener& l) { l.propertyInit(this); });
 }
 
 void Subscribe(TComponent* notifier, TObject* listener) {

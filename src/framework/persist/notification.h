@@ -43,9 +43,10 @@ public:
     void PropertyInit();
 
     /// Listeners in subscription order (not owned; duplicates allowed).
-    const std::vector<TObject*>& Listeners() const { return listeners_; }
+    std::vector<TObject*> Listeners() const;
     void addListener(TObject* listener) { listeners_.push_back(listener); }
-    /// Removes one subscription of `listener`.
+    /// Removes one subscription of `listener`. During a broadcast the listener
+    /// is not told any more (it may be gone by then); the others still are.
     void removeListener(TObject* listener);
     int ChangeDepth() const { return depth_; }
 
@@ -53,7 +54,13 @@ protected:
     bool broadcastsSuppressed() const;
 
 private:
+    /// Tells every listener subscribed when the broadcast began, once each.
+    template <class F> void broadcast(F tell);
+
+    // A slot emptied during a broadcast stays in place (so the walk of an
+    // outer broadcast keeps its positions) and is dropped once none is running.
     std::vector<TObject*> listeners_;
+    int walking_ = 0;
     int depth_ = 0;
 };
 

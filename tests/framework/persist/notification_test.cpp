@@ -101,6 +101,40 @@ TEST_F(Notification, LoadingOrDesigningSuppressesEverything) {
     EXPECT_EQ(log.size(), 4u);
 }
 
+TEST_F(Notification, UnsubscribingDuringABroadcastSkipsNoOtherListener) {
+    Recorder c{"C", log};
+    Subscribe(&model, &a);
+    Subscribe(&model, &b);
+    Subscribe(&model, &c);
+    // A leaves while it is told, B subscribes a newcomer, C removes nobody.
+    Recorder late{"L", log};
+    a.onChange = [this](int) { Unsubscribe(&model, &a); };
+    b.onChange = [this, &late](int) { Subscribe(&model, &late); };
+    model.SetBand(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"start", "A-1", "B-1", "C-1", "end", "change"}));
+    EXPECT_EQ(model.Listeners(), (std::vector<TObject*>{&b, &c, &late}));
+
+    // One removed by another before its turn is not told (it may be gone), and
+    // the same holds inside a nested broadcast.
+    log.clear();
+    b.onChange = [this, &c](int code) {
+        if (code == -1) {
+            Unsubscribe(&model, &c);
+            model.SetSize(7);
+        }
+    };
+    model.SetBand(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"start", "B-1", "B2", "L2", "change", "L-1", "end", "change"}));
+    EXPECT_EQ(model.Listeners(), (std::vector<TObject*>{&b, &late}));
+
+    // Init goes the same way.
+    log.clear();
+    b.onChange = nullptr;
+    Subscribe(&model, &a);
+    model.PropertyInit();
+    EXPECT_EQ(log, (std::vector<std::string>{"B init", "L init", "A init"}));
+}
+
 TEST_F(Notification, AFailingListenerDoesNotLeaveTheChangeOpen) {
     Subscribe(&model, &a);
     a.onChange = [](int) { throw Exception("listener failed"); };
