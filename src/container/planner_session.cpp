@@ -220,6 +220,7 @@ int TPlannerSession::Open(const std::string& fileName) {
     if (kind == 1 || kind == 3) {
         replaceImage(FImage, doc.Image);
         FTreeEnabled = doc.SectionTreeEnabled;
+        FPlannerFileName = doc.PlannerFileName;
         if (!ImageEmpty()) offerSectionsOfImage();
     }
     changed();

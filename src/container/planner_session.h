@@ -76,7 +76,7 @@ public:
     /// Whether the IFL cable and dehydrator sections may be opened.
     bool IFLSections() const { return FIFLSections; }
     bool TreeEnabled() const { return FTreeEnabled; }
-    /// Set only by Save As; Save writes the image there.
+    /// Set by Open of a planner and by Save As; Save writes the image there.
     const std::string& PlannerFileName() const { return FPlannerFileName; }
     const std::string& LastOpenedName() const { return FLastOpenedName; }
     bool HasWizard() const { return static_cast<bool>(FWizard); }
@@ -108,8 +108,9 @@ public:
     bool OpenSection(int index);
     /// Asks for a file (the platform's open dialog) and opens it; false when cancelled.
     bool OpenDialog();
-    /// Opens a file by its kind: a planner becomes the image; a quotation or an
-    /// unknown file is refused with a message. Answers the kind.
+    /// Opens a file by its kind: a planner becomes the image and the file Save
+    /// writes; a planner that cannot be read, a quotation or an unknown file is
+    /// refused with a message and changes nothing. Answers the kind.
     int Open(const std::string& fileName);
     /// Writes the image to the planner file, or runs Save As without one.
     /// False when nothing was written; without a planner the user is told why.

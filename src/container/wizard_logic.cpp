@@ -366,6 +366,41 @@ TPropertyEditLogic* TVynWizardLogic::ControlOf(std::string_view prop) const {
     return nullptr;
 }
 
+namespace {
+
+/// The panel a control sits on, when the rules show and hide that panel.
+const char* panelOf(std::string_view control) {
+    if (control == "propedtMotorizationUpgradeable" || control == "propedtMotorization") return kMotorizationPanel;
+    return nullptr;
+}
+
+const TWizardControlSpec* specOf(std::string_view control) {
+    for (const TWizardControlSpec& spec : wizardControls())
+        if (control == spec.Name) return &spec;
+    return nullptr;
+}
+
+}  // namespace
+
+bool TVynWizardLogic::Shown(const TPropertyEditLogic& control) const {
+    if (!Visible(control.Name())) return false;
+    const char* panel = panelOf(control.Name());
+    return !panel || Visible(panel);
+}
+
+bool TVynWizardLogic::PageOffered(const TPropertyEditLogic& control) const {
+    const TWizardControlSpec* spec = specOf(control.Name());
+    return !spec || pages_.Included(spec->Page);
+}
+
+std::string TVynWizardLogic::WhyNotChoosable(const TPropertyEditLogic& control) const {
+    if (!PageOffered(control))
+        return "its page \"" + pages_.Page(specOf(control.Name())->Page).Title + "\" is not offered";
+    if (!Shown(control)) return "its control is hidden";
+    if (!control.Enabled()) return "its control is disabled";
+    return {};
+}
+
 bool TVynWizardLogic::Visible(std::string_view name) const {
     auto found = elements_.find(name);
     return found == elements_.end() || found->second.Visible;

@@ -105,6 +105,16 @@ public:
     /// The control bound to that controller property ("Band"); null when none.
     TPropertyEditLogic* ControlOf(std::string_view prop) const;
 
+    /// Whether a control is on screen once its page is: its own element and the
+    /// panel holding it are visible.
+    bool Shown(const TPropertyEditLogic& control) const;
+    /// Whether the run offers the control's page (its layout holds it and the
+    /// rules include it).
+    bool PageOffered(const TPropertyEditLogic& control) const;
+    /// Why a user cannot choose in `control` now, or "" when they can: its page
+    /// is not offered by the layout and the rules, it is hidden, or disabled.
+    std::string WhyNotChoosable(const TPropertyEditLogic& control) const;
+
     /// Every element whose shown state the window's rules decide, by name.
     const std::map<std::string, TWizardElement, std::less<>>& Elements() const { return elements_; }
     bool Visible(std::string_view name) const;

@@ -291,14 +291,23 @@ void TVynPlannerController2::SetLOMData(TLOMNodeData* value) { link(FLOMData, va
 
 // ---- setters with side effects ----
 
+// The side effects below belong to a user's choice. While stored values are
+// read they must not run: a stored planner already holds their outcome, and
+// running them would rewrite values read before (the application, the
+// motorization) depending on what the controller held until then.
+
 void TVynPlannerController2::SetTypeApproval(TTypeApproval v) {
     setAnnounced(FTypeApproval, v);
-    if (FTypeApproval != TTypeApproval::NotRequired) FApplication = TReceiveTransmit::TX;
+    if (!readingStoredValues() && FTypeApproval != TTypeApproval::NotRequired) FApplication = TReceiveTransmit::TX;
 }
 
 void TVynPlannerController2::SetIncludeMotorization(TVyn2IncludeMotorization v) {
     if (FIncludeMotorization == v) return;
     FIncludeMotorization = v;
+    if (readingStoredValues()) {
+        announce();
+        return;
+    }
     if (v == TVyn2IncludeMotorization::Yes) {
         FMotorization = TVynAntennaMotorization::Motorized;
     } else if (v == TVyn2IncludeMotorization::No) {
@@ -312,7 +321,8 @@ void TVynPlannerController2::SetIncludeMotorization(TVyn2IncludeMotorization v) 
 void TVynPlannerController2::SetMotorUpgrade(TVyn2MotorUpgrade v) {
     if (FMotorUpgrade == v) return;
     FMotorUpgrade = v;
-    FMotorization = v == muCanBeUpgradedToMotorized ? TVynAntennaMotorization::SemiFixed
+    if (!readingStoredValues())
+        FMotorization = v == muCanBeUpgradedToMotorized ? TVynAntennaMotorization::SemiFixed
                                                     : TVynAntennaMotorization::Fixed;
     announce();
 }
@@ -353,7 +363,7 @@ void TVynPlannerController2::SetPartNumber(int index, const std::string& value) 
     std::string& slot = FPartNumbers.at(static_cast<std::size_t>(index));
     if (slot == value) return;
     slot = value;
-    if (index == kFeedSystem && !FPlannerLoading) {
+    if (index == kFeedSystem && !FPlannerLoading && !readingStoredValues()) {
         rebuildStandardOptions();
         applyFeed();
     }
@@ -519,6 +529,54 @@ void TVynPlannerController2::InitializePlanner() {
     AntennaSizeChanged();
     announce();
     PropertyInit();
+}
+
+void TVynPlannerController2::ClearSelections() {
+    FAntennaSize = as12MeterTamsel;
+    FApplication = TReceiveTransmit::Unknown;
+    FTypeApproval = TTypeApproval::NotRequired;
+    FBand = TBand::C;
+    FPolarization = TPolarization::NoPolarization;
+    FIncludeMotorization = TVyn2IncludeMotorization::Yes;
+    FMotorTracking = mtNotAvailable;
+    FMotorization = TVynAntennaMotorization::Motorized;
+    FMotorVoltage = mv208Volts;
+    FMotorSpeed = msFixed;
+    FMotorCableLength = 100;
+    FMotorUpgrade = muCannotBeUpgradedToMotorized;
+    FAntennaHeating = TVyn2IncludeMotorization::Yes;
+    FFeedHeater = fhNotAvailableForSizeAndBand;
+    FReflectorHeater = rhHalfElectic;
+    FOptions.fill(oaAddAsOption);
+    FInterfacilityLink = TVyn2IncludeMotorization::Yes;
+    FCableLengths.fill(100);
+    FRunCounts.fill(0);
+    FCableRunType = cr75Ohm;
+    FLBandCableLength = 100;
+    FLBandCableRuns = 0;
+    FIncludeDehydrator = TVyn2IncludeMotorization::Yes;
+    FDehydratorVoltage = dv115Volts;
+    FDehydratorTubeLength = 100;
+    FPipeMount = pmVerticalPipeMountAndFoot;
+    FStandardOptions->Clear();
+    FStandardSpares->Clear();
+    for (std::string& part : FPartNumbers) part.clear();
+    FDeIce = diHotAirDeicing;
+    FDeIceType = ditWaltonElectric;
+    FDeIceControllerCable = 100;
+    FPrintToQuote = false;
+    FWizardFileName.clear();
+    FQuoteFileName.clear();
+    FExcelFileName.clear();
+    FWordFileName.clear();
+    FAntennasDiscount = 0;
+    FCableDiscount = 0;
+    FSizeTypeApprovals = {};
+    FSizeMotorizations = {};
+    FDeIceAvailable = false;
+    FIFLAvailable = false;
+    FFeedPort = 0;
+    FQuoteStale = true;
 }
 
 void TVynPlannerController2::finishLoading() {

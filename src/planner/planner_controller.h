@@ -150,6 +150,11 @@ public:
 
     // ---- operations ----
     void InitializePlanner();
+    /// Puts every selection back to a new controller's value: both standard
+    /// lists empty, no part numbers, file names or discounts. Table links,
+    /// datasets and events stay; nothing is announced. A planner image is read
+    /// onto this, so nothing of an earlier planner survives a load.
+    void ClearSelections();
     void RelinkStandardParts();
     /// One line per table link that is not set; true when none is missing.
     bool CheckDataConnections(TStrings& list) const;
@@ -328,6 +333,8 @@ private:
         field = value;
         if (value) value->FreeNotification(this);
     }
+    /// True while stored values are read: setters store exactly what is read.
+    bool readingStoredValues() const { return hasState(csLoading); }
     template <class T> void setAnnounced(T& field, T value) {
         if (field == value) return;
         field = value;

@@ -5,6 +5,8 @@
 #include <array>
 #include <fstream>
 
+#include <framework/base/exceptions.h>
+#include <framework/base/format.h>
 #include <framework/base/paths.h>
 #include <framework/base/platform.h>
 #include <framework/base/text.h>
@@ -45,9 +47,25 @@ void TVynPlannerController2::SaveToStream(TStream& stream) const {
 }
 
 void TVynPlannerController2::LoadFromStream(TStream& stream) {
+    // Something that is not a planner at all is refused before anything is cleared.
+    const std::int64_t start = stream.Position();
+    TSignature found{}, expected{};
+    GetSignature(expected);
+    const std::int64_t got = stream.Read(found.data(), static_cast<std::int64_t>(found.size()));
+    stream.SetPosition(start);
+    if (got != static_cast<std::int64_t>(found.size()) || found != expected)
+        throw EInvalidFileSignature(Format("%0s in %0s", {"Invalid File Type", ClassName()}));
+    // A planner file leaves out empty texts and zero discounts: read onto a
+    // fresh state, or what it leaves out would keep the previous planner's value.
+    ClearSelections();
     TBaseVynPlannerController::LoadFromStream(stream);
-    TQuoteDataset* target = FQuoteDataSet;
-    if (target && stream.Position() < stream.Size()) target->QuoteList().ContactInfo().LoadFromStream(stream);
+    // The contact goes to the dataset the record links; its block, like the
+    // record, leaves out empty fields, so it too is read onto an empty contact.
+    if (TQuoteDataset* target = FQuoteDataSet) {
+        TContactInformation& contact = target->QuoteList().ContactInfo();
+        contact.Clear();
+        if (stream.Position() < stream.Size()) contact.LoadFromStream(stream);
+    }
 }
 
 void TVynPlannerController2::LoadFromFile(const std::string& fileName) {
@@ -94,24 +112,49 @@ int DetectFileKind(const std::string& fileName) {
 
 // ---- the window's file steps ----
 
+namespace {
+
+/// Reads a planner file into `planner`. When it cannot be read completely the
+/// planner goes back to what it held before and the error names the file.
+bool readPlannerFile(TVynPlannerController2& planner, const std::string& fileName) {
+    TMemoryStream previous;
+    planner.SaveToStream(previous);
+    try {
+        TMemoryStream file;
+        file.LoadFromFile(fileName);
+        planner.LoadPlanner(file);
+        return true;
+    } catch (const std::exception& e) {
+        previous.SetPosition(0);
+        planner.LoadPlanner(previous);
+        Platform().showMessage(std::string(e.what()) + " : " + fileName);
+        return false;
+    }
+}
+
+}  // namespace
+
 int OpenFile(TPlannerDocument& doc, TVynPlannerController2& planner, const std::string& fileName,
              const TPlannerFileHooks& hooks) {
     const int kind = DetectFileKind(fileName);
     switch (kind) {
     case 1:
-    case 3:
-        try {
-            planner.LoadFromFile(fileName);
-            planner.BuildQuote();
-            if (hooks.UpdateStatus) hooks.UpdateStatus();
-            doc.Image.clear();
-            TMemoryStream bytes;
-            bytes.LoadFromFile(fileName);
-            doc.Image = bytes.bytes();
-            doc.SectionTreeEnabled = !doc.Image.empty();
-        } catch (const std::exception&) {
-        }
+    case 3: {
+        if (!readPlannerFile(planner, fileName)) break;
+        // The opened file is the one Save writes and a finished wizard run saves
+        // to, also when it was copied or renamed since it was saved.
+        const std::string stored = planner.WizardFileName();
+        planner.SetWizardFileName(fileName);
+        planner.BuildQuote();
+        if (hooks.UpdateStatus) hooks.UpdateStatus();
+        TMemoryStream image;
+        if (planner.WizardFileName() == stored) image.LoadFromFile(fileName);
+        else planner.SaveToStream(image);
+        doc.Image = image.bytes();
+        doc.PlannerFileName = fileName;
+        doc.SectionTreeEnabled = !doc.Image.empty();
         break;
+    }
     case 2:
         if (hooks.OpenQuotation) hooks.OpenQuotation(fileName);
         break;

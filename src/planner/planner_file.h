@@ -37,9 +37,11 @@ struct TPlannerFileHooks {
 /// The filter of the Save As dialog.
 inline constexpr const char* kPlannerSaveFilter = "(Vyn Planner File *.uvk)|*.uvk|(All Files *.*)|*.*";
 
-/// Open: a planner (kinds 1 and 3) is loaded into `planner`, whose quote is
-/// built, and becomes the image (errors swallowed); a quotation goes to
-/// OpenQuotation; anything else shows "Unknown File Type : name". Answers the kind.
+/// Open: a planner (kinds 1 and 3) is loaded into `planner` from a fresh state,
+/// its quote is built, it becomes the image and the file Save writes; a planner
+/// that cannot be read shows "<reason> : name" and leaves `planner` and `doc` as
+/// they were. A quotation goes to OpenQuotation; anything else shows
+/// "Unknown File Type : name". Answers the kind.
 int OpenFile(TPlannerDocument& doc, TVynPlannerController2& planner, const std::string& fileName,
              const TPlannerFileHooks& hooks);
 /// Save: writes the image to the document's planner file, or runs Save As

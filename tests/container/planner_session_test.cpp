@@ -18,6 +18,8 @@
 #include <framework/base/platform.h>
 #include <framework/ini/framework_startup.h>
 #include <framework/persist/app_paths.h>
+#include <framework/persist/stream.h>
+#include <lom/contact_info.h>
 #include <lom/quote_list.h>
 #include <planner/planner_controller.h>
 
@@ -270,21 +272,143 @@ TEST_F(PlannerSessionTest, OpenActsOnTheFilesKind) {
     }
 }
 
-TEST_F(PlannerSessionTest, AnOldPlannerOpensSilentlyAndItsSectionReportsTheSignature) {
+TEST_F(PlannerSessionTest, AnOldPlannerIsRefusedNamingTheFile) {
     write("old.uvk", std::string("PRJU\xAAJRP", 8) + std::string(40, '\0'));
     EXPECT_EQ(session_->Open(root_ + "old.uvk"), 1);
+    ASSERT_EQ(platform_.messages.size(), 1u);
+    EXPECT_EQ(platform_.messages[0].text, "Invalid File Type in TVynPlannerController2 : " + root_ + "old.uvk");
+    EXPECT_FALSE(session_->TreeEnabled());
+    EXPECT_TRUE(session_->ImageEmpty());
+    EXPECT_EQ(session_->StatusState(), "Inactive");
+}
+
+/// A user's run that makes planner A: a 3.7 m antenna with a discount, a
+/// contact and a quotation file, all of which a later planner must not inherit.
+bool makePlannerA(TVynWizardLogic& logic, const std::string& root) {
+    TVynPlannerController2& c = logic.Controller();
+    c.SetAntennaSize(as37Meter);
+    c.SetAntennasDiscount(0.1);
+    c.SetWizardFileName(root + "a.uvk");
+    c.SetQuoteFileName(root + "a.mzt");
+    TContactInformation& contact = logic.QuoteDataset().QuoteList().ContactInfo();
+    contact.CompanyName = "Acme";
+    contact.Fax = "555-FAX";
+    return true;
+}
+
+/// The quote's antenna entry (null when none).
+const TLOMQuoteEntry* antennaOf(const TQuoteDataset& quotes) {
+    const TLOMQuoteList& list = quotes.QuoteList();
+    for (int i = 0; i < list.Count(); ++i)
+        if (const TLOMQuoteEntry* e = list.Items(i); e && e->Group() == "Antenna" && e->Main()) return e;
+    return nullptr;
+}
+
+TEST_F(PlannerSessionTest, OpenAThenBThenSaveAsKeepsNothingOfA) {
+    run_ = [this](TVynWizardLogic& logic) { return makePlannerA(logic, root_); };
+    ASSERT_TRUE(session_->New());
+    userChooses(as12MeterTamsel, "b");
+    ASSERT_TRUE(session_->New());
+    const std::string quotationA = readFileBytes(root_ + "a.mzt");
+    ASSERT_FALSE(quotationA.empty());
+
+    TPlannerSession window(*container_, [this]() -> std::unique_ptr<IPlannerWizard> {
+        return std::make_unique<HeadlessWizard>(*container_, run_);
+    });
+    EXPECT_EQ(window.Open(root_ + "a.uvk"), 3);
+    EXPECT_EQ(container_->QuoteDataset()->QuoteList().ContactInfo().CompanyName, "Acme");
+    EXPECT_EQ(window.Open(root_ + "b.uvk"), 3);
     EXPECT_TRUE(platform_.messages.empty());
-    EXPECT_TRUE(session_->TreeEnabled());
-    EXPECT_EQ(session_->Image().bytes(), readFileBytes(root_ + "old.uvk"));
-    userChooses(as24MeterTamsel, "", true);
-    try {
-        session_->OpenSection(1);
-        FAIL() << "the image's signature is refused";
-    } catch (const std::exception& e) {
-        EXPECT_EQ(std::string(e.what()), "Invalid File Type in TVynPlannerController2");
-    }
-    ASSERT_FALSE(platform_.cursors.empty());
-    EXPECT_EQ(platform_.cursors.back(), TBusyCursor::crDefault);
+
+    // B's quote, as shown: its antenna at list price, no contact of A's.
+    const TLOMQuoteEntry* antenna = antennaOf(*container_->QuoteDataset());
+    ASSERT_NE(antenna, nullptr);
+    EXPECT_TRUE(antenna->IsDiscount(0)) << antenna->PartNo();
+    EXPECT_EQ(container_->QuoteDataset()->QuoteList().ContactInfo().CompanyName, "");
+
+    platform_.fileAnswers = {root_ + "c.uvk"};
+    ASSERT_TRUE(window.SaveAs());
+    TVynWizardLogic check(*container_);
+    TMemoryStream c(readFileBytes(root_ + "c.uvk"));
+    check.Controller().LoadPlanner(c);
+    EXPECT_EQ(check.Controller().AntennaSize(), as12MeterTamsel);
+    EXPECT_DOUBLE_EQ(check.Controller().AntennasDiscount(), 0);
+    EXPECT_EQ(check.Controller().QuoteFileName(), "");
+    EXPECT_EQ(check.Controller().WizardFileName(), root_ + "c.uvk");
+    const TContactInformation& contact = check.QuoteDataset().QuoteList().ContactInfo();
+    EXPECT_EQ(contact.CompanyName, "");
+    EXPECT_EQ(contact.Fax, "");
+
+    // A section run on C writes C and no quotation: A's stays as it was.
+    run_ = [](TVynWizardLogic&) { return true; };
+    ASSERT_TRUE(window.OpenSection(1));
+    EXPECT_EQ(readFileBytes(root_ + "a.mzt"), quotationA);
+    EXPECT_EQ(readFileBytes(root_ + "c.uvk"), window.Image().bytes());
+}
+
+TEST_F(PlannerSessionTest, SaveWritesThePlannerOpenedLast) {
+    userChooses(as24MeterTamsel, "station1");
+    ASSERT_TRUE(session_->New());
+    const std::string station1 = root_ + "station1.uvk";
+    platform_.fileAnswers = {root_ + "copy.uvk"};
+    ASSERT_TRUE(session_->SaveAs());
+    const std::string copy = readFileBytes(root_ + "copy.uvk");
+
+    EXPECT_EQ(session_->Open(station1), 3);
+    EXPECT_EQ(session_->PlannerFileName(), station1);
+    EXPECT_EQ(session_->StatusFile(), "Planner File:" + station1);
+    fs::remove(station1);
+    EXPECT_TRUE(session_->Save());
+    EXPECT_TRUE(platform_.fileAnswers.empty()) << "no dialog";
+    EXPECT_EQ(readFileBytes(station1), session_->Image().bytes());
+    EXPECT_EQ(readFileBytes(root_ + "copy.uvk"), copy) << "the earlier Save As target is untouched";
+
+    // A planner copied under another name is that name's planner: Save, the
+    // status bar and a finished section run all use it.
+    fs::copy_file(station1, root_ + "moved.uvk");
+    const std::string moved = root_ + "moved.uvk";
+    EXPECT_EQ(session_->Open(moved), 3);
+    EXPECT_EQ(session_->PlannerFileName(), moved);
+    EXPECT_EQ(session_->StatusFile(), "Planner File:" + moved);
+    const std::string before = readFileBytes(station1);
+    run_ = [](TVynWizardLogic&) { return true; };
+    ASSERT_TRUE(session_->OpenSection(2));
+    EXPECT_EQ(readFileBytes(station1), before);
+    EXPECT_EQ(readFileBytes(moved), session_->Image().bytes());
+    EXPECT_EQ(session_->StatusFile(), "Planner File:" + moved);
+}
+
+TEST_F(PlannerSessionTest, ADamagedPlannerIsNamedAndThePlannerHeldBeforeStays) {
+    run_ = [this](TVynWizardLogic& logic) { return makePlannerA(logic, root_); };
+    ASSERT_TRUE(session_->New());
+    userChooses(as12MeterTamsel, "b");
+    ASSERT_TRUE(session_->New());
+    const std::string b = readFileBytes(root_ + "b.uvk");
+    write("damaged.uvk", b.substr(0, b.size() / 2));
+
+    ASSERT_EQ(session_->Open(root_ + "a.uvk"), 3);
+    const std::string image = session_->Image().bytes();
+    const std::string status = session_->StatusAntenna() + session_->StatusFile();
+    TMemoryStream held;
+    container_->Planner()->SaveToStream(held);
+    const int lines = container_->QuoteDataset()->QuoteList().Count();
+
+    EXPECT_EQ(session_->Open(root_ + "damaged.uvk"), 3);
+    ASSERT_EQ(platform_.messages.size(), 1u);
+    EXPECT_NE(platform_.messages[0].text.find(" : " + root_ + "damaged.uvk"), std::string::npos)
+        << platform_.messages[0].text;
+    EXPECT_EQ(session_->Image().bytes(), image);
+    EXPECT_EQ(session_->PlannerFileName(), root_ + "a.uvk");
+    EXPECT_EQ(session_->StatusAntenna() + session_->StatusFile(), status);
+    TMemoryStream after;
+    container_->Planner()->SaveToStream(after);
+    EXPECT_EQ(after.bytes(), held.bytes());
+    EXPECT_EQ(container_->QuoteDataset()->QuoteList().Count(), lines);
+    EXPECT_EQ(container_->QuoteDataset()->QuoteList().ContactInfo().CompanyName, "Acme");
+
+    // Save still writes A.
+    EXPECT_TRUE(session_->Save());
+    EXPECT_EQ(readFileBytes(root_ + "a.uvk"), image);
 }
 
 TEST_F(PlannerSessionTest, SaveAsRenamesThePlannerAndSaveWritesItThere) {

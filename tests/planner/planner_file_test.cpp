@@ -121,6 +121,78 @@ TEST_F(PlannerFileTest, AnImageReadsBackUnchanged) {
     EXPECT_EQ(again, image);
 }
 
+TEST_F(PlannerFileTest, NothingOfAnEarlierPlannerSurvivesTheNextRead) {
+    // Planner A sets what files leave out when empty or zero.
+    plan(planner);
+    planner.SetQuoteFileName(file("a.mzt"));
+    planner.SetExcelFileName(file("a"));
+    planner.SetPartNumber(kAntiIceController, "AIC-1");
+    planner.SetCableDiscount(0.05);
+    world.quote().ContactInfo().CompanyName = "Acme";
+    world.quote().ContactInfo().Fax = "555-FAX";
+    const std::string a = imageOf(planner);
+
+    // Planner B: a plain station with none of these.
+    TVynPlannerController2 other(world.owner.get());
+    other.SetName("Other");
+    world.linkAll(other);
+    other.SetAntennaSize(as24MeterTamsel);
+    other.SetQuoteDataSet(nullptr);
+    const std::string b = imageOf(other);
+
+    for (const std::string& image : {a, b}) {
+        TMemoryStream stream(image);
+        planner.LoadPlanner(stream);
+    }
+    EXPECT_DOUBLE_EQ(planner.AntennasDiscount(), 0);
+    EXPECT_DOUBLE_EQ(planner.CableDiscount(), 0);
+    EXPECT_EQ(planner.QuoteFileName(), "");
+    EXPECT_EQ(planner.WizardFileName(), "");
+    EXPECT_EQ(planner.GetPartNumber(kAntennaSelection), "");
+    EXPECT_EQ(planner.GetPartNumber(kAntiIceController), "");
+    EXPECT_EQ(world.quote().ContactInfo().CompanyName, "");
+    EXPECT_EQ(world.quote().ContactInfo().Fax, "");
+
+    // Exactly what B gives a controller that never held anything.
+    TVynPlannerController2 fresh(world.owner.get());
+    fresh.SetName("VynPlannerController23");
+    world.linkAll(fresh);
+    TMemoryStream stream(b);
+    fresh.LoadPlanner(stream);
+    std::string afterA = imageOf(planner);
+    afterA.replace(afterA.find("VynPlannerController21"), 22, "VynPlannerController23");
+    EXPECT_EQ(afterA, imageOf(fresh));
+}
+
+TEST_F(PlannerFileTest, ReadingStoresEverySelectionAsItWasSaved) {
+    // The user's way there: no motor with the upgrade, then the motor after all.
+    // Read onto a new controller, the setters' side effects must not rewrite
+    // what was read before them.
+    planner.SetAntennaSize(as37Meter);
+    planner.SetIncludeMotorization(TVyn2IncludeMotorization::No);
+    planner.SetMotorUpgrade(muCanBeUpgradedToMotorized);
+    planner.SetIncludeMotorization(TVyn2IncludeMotorization::Yes);
+    ASSERT_EQ(planner.Motorization(), TVynAntennaMotorization::Motorized);
+    // A type approval makes the station transmit; a later quote takes the
+    // application from the approved system.
+    planner.SetTypeApproval(TTypeApproval::INTELSAT);
+    planner.SetApplication(TReceiveTransmit::RX);
+    const std::string image = imageOf(planner);
+
+    TVynPlannerController2 reader(world.owner.get());
+    reader.SetName("VynPlannerController22");
+    world.linkAll(reader);
+    TMemoryStream stream(image);
+    reader.LoadPlanner(stream);
+    EXPECT_EQ(reader.IncludeMotorization(), TVyn2IncludeMotorization::Yes);
+    EXPECT_EQ(reader.Motorization(), TVynAntennaMotorization::Motorized);
+    EXPECT_EQ(reader.MotorUpgrade(), muCanBeUpgradedToMotorized);
+    EXPECT_EQ(reader.Application(), TReceiveTransmit::RX);
+    std::string again = imageOf(reader);
+    again.replace(again.find("VynPlannerController22"), 22, "VynPlannerController21");
+    EXPECT_EQ(again, image);
+}
+
 TEST_F(PlannerFileTest, TheContainersControllerReadsTheWizardsImage) {
     TComponent wizard(nullptr);
     wizard.SetName("frmVynWizard");
@@ -175,7 +247,7 @@ TEST_F(PlannerFileTest, TheContainersControllerReadsTheWizardsImage) {
     EXPECT_TRUE(wizardPlanner->OnChange);  // its own handler stays bound
 }
 
-TEST_F(PlannerFileTest, WithoutQuoteDatasetThereIsNoContactBlock) {
+TEST_F(PlannerFileTest, WithoutQuoteDatasetThereIsNoContactBlockAndTheContactReadsEmpty) {
     plan(planner);
     world.quote().ContactInfo().CompanyName = "Saved";
     const std::string withContact = imageOf(planner);
@@ -189,7 +261,8 @@ TEST_F(PlannerFileTest, WithoutQuoteDatasetThereIsNoContactBlock) {
     reader.SetQuoteDataSet(&quotes);
     TMemoryStream stream(without);
     reader.LoadPlanner(stream);
-    EXPECT_EQ(quotes.QuoteList().ContactInfo().CompanyName, "Untouched");
+    // The planner has no contact, so none of an earlier planner's is left.
+    EXPECT_EQ(quotes.QuoteList().ContactInfo().CompanyName, "");
     EXPECT_EQ(reader.LBandCableRuns(), 3);
 
     // Bytes after the contact block are ignored. The stored link replaces the
@@ -199,32 +272,41 @@ TEST_F(PlannerFileTest, WithoutQuoteDatasetThereIsNoContactBlock) {
     reader.LoadPlanner(padded);
     EXPECT_EQ(reader.QuoteDataSet(), world.quotes);
     EXPECT_EQ(world.quote().ContactInfo().CompanyName, "Saved");
-    EXPECT_EQ(quotes.QuoteList().ContactInfo().CompanyName, "Untouched");
+    quotes.QuoteList().ContactInfo().CompanyName = "Untouched";
+    TMemoryStream again(withContact);
+    reader.LoadPlanner(again);
+    EXPECT_EQ(quotes.QuoteList().ContactInfo().CompanyName, "Untouched") << "not the dataset read into";
 }
 
-TEST_F(PlannerFileTest, AnOldPlannerSignatureOpensSilentlyAndFailsWhenASectionIsRead) {
+TEST_F(PlannerFileTest, AnOldPlannerSignatureIsRefusedNamingTheFile) {
     plan(planner);
     std::string bytes = imageOf(planner);
     bytes.replace(0, 8, kOldPlannerSignature);
     const std::string name = file("old.uvk");
     PlannerWorld::writeFile(name, bytes);
 
+    // The controller's own file load stays silent and changes nothing.
     TVynPlannerController2 reader(world.owner.get());
     reader.SetBand(TBand::X);
     EXPECT_NO_THROW(reader.LoadFromFile(name));
     EXPECT_EQ(reader.Band(), TBand::X);
 
+    // Open says why, names the file and keeps what was held.
     TPlannerDocument doc;
+    doc.Image = "held";
     int statusUpdates = 0;
     TPlannerFileHooks hooks;
     hooks.UpdateStatus = [&] { ++statusUpdates; };
     EXPECT_EQ(OpenFile(doc, reader, name, hooks), 1);
-    EXPECT_EQ(doc.Image, bytes);
-    EXPECT_TRUE(doc.SectionTreeEnabled);
-    EXPECT_EQ(statusUpdates, 1);
-    EXPECT_TRUE(world.platform.platform.messages.empty());
+    EXPECT_EQ(doc.Image, "held");
+    EXPECT_FALSE(doc.SectionTreeEnabled);
+    EXPECT_EQ(doc.PlannerFileName, "");
+    EXPECT_EQ(statusUpdates, 0);
+    ASSERT_EQ(world.platform.platform.messages.size(), 1u);
+    EXPECT_EQ(world.platform.platform.messages[0].text, "Invalid File Type in TVynPlannerController2 : " + name);
+    EXPECT_EQ(reader.Band(), TBand::X);
 
-    TMemoryStream image(doc.Image);
+    TMemoryStream image(bytes);
     try {
         reader.LoadPlanner(image);
         FAIL() << "no exception";
@@ -251,6 +333,37 @@ TEST_F(PlannerFileTest, ADamagedOrMissingPlannerLoadsWhatItCanWithoutAMessage) {
 
     TMemoryStream damaged(image.substr(0, image.size() / 2));
     EXPECT_THROW(reader.LoadPlanner(damaged), std::exception);
+}
+
+TEST_F(PlannerFileTest, OpenOfADamagedPlannerNamesItAndKeepsThePlannerHeldBefore) {
+    plan(planner);
+    const std::string image = imageOf(planner);
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"half.uvk", image.substr(0, image.size() / 2)},
+        {"signature-only.uvk", image.substr(0, 8)},
+        {"garbage.uvk", image.substr(0, 8) + std::string(64, '\x7F')},
+    };
+    world.quote().ContactInfo().CompanyName = "Held Inc";
+    const std::string held = imageOf(planner);
+    for (const Case& c : cases) {
+        PlannerWorld::writeFile(file(c.name), c.bytes);
+        world.platform.platform.messages.clear();
+        TPlannerDocument doc;
+        doc.Image = "held";
+        doc.PlannerFileName = file("held.uvk");
+        EXPECT_EQ(OpenFile(doc, planner, file(c.name), {}), 3) << c.name;
+        ASSERT_EQ(world.platform.platform.messages.size(), 1u) << c.name;
+        const std::string& text = world.platform.platform.messages[0].text;
+        EXPECT_NE(text.find(" : " + file(c.name)), std::string::npos) << text;
+        EXPECT_EQ(doc.Image, "held");
+        EXPECT_EQ(doc.PlannerFileName, file("held.uvk"));
+        EXPECT_EQ(imageOf(planner), held) << c.name << ": the controller is as it was";
+        EXPECT_EQ(world.quote().ContactInfo().CompanyName, "Held Inc");
+    }
 }
 
 TEST_F(PlannerFileTest, OpenHandsQuotationsOnAndRefusesUnknownFiles) {
