@@ -120,6 +120,10 @@ ScheduleCsv readScheduleCsv(const std::string& file) {
                 fail(i, "the first line must be Name,<schedule name>");
                 continue;
             }
+            if (const std::string why = unstorableReason("the schedule name", fields[1]); !why.empty()) {
+                fail(i, why);
+                continue;
+            }
             csv.name = utf8ToCp1252(fields[1]);
             headerAllowed = true;
             continue;
@@ -136,6 +140,10 @@ ScheduleCsv readScheduleCsv(const std::string& file) {
         }
         if (fields[0].empty()) {
             fail(i, "the path is empty");
+            continue;
+        }
+        if (const std::string why = unstorableReason("the path", fields[0]); !why.empty()) {
+            fail(i, why);
             continue;
         }
         long double value = 0;

@@ -90,7 +90,8 @@ std::pair<std::string, std::string> splitAssignment(const std::string& option, c
     const std::size_t eq = option.find('=');
     if (eq == std::string::npos || eq == 0)
         throw CliError(std::string(what) + " \"" + option + "\" is not of the form NAME=TEXT", exitUsage);
-    return {option.substr(0, eq), utf8ToCp1252(option.substr(eq + 1))};
+    const std::string name = option.substr(0, eq);
+    return {name, storableText(std::string(what) + " " + name, option.substr(eq + 1))};
 }
 
 /// Published properties of an object that a text can be written to or read from.
@@ -163,10 +164,11 @@ public:
             throw CliError("property \"" + prop->Name + "\" links a component and cannot be set");
         if (!prop->writable()) throw CliError("property \"" + prop->Name + "\" is read-only");
         if (TPropertyEditLogic* c = control(prop->Name)) {
-            if (!c->Enabled()) {
-                std::vector<std::string> none;
-                refuse(prop->Name, text, none, "its control is disabled");
-            }
+            // Only what a user could choose on screen: a control on an offered
+            // page, shown and enabled.
+            if (const std::string why = wizard_.WhyNotChoosable(*c); !why.empty())
+                throw CliError("property " + prop->Name + " does not accept \"" + cp1252ToUtf8(text) + "\" (" + why +
+                               ")");
             if (c->Editor() && (c->Editor()->GetAttributes() & paValueList)) {
                 if (!c->ChooseValue(text)) refuse(prop->Name, text, c->Values(), "");
                 return;
@@ -303,6 +305,8 @@ void runValues(const std::string& name, const PlanOptions& options) {
     out["text"] = cp1252ToUtf8(shown->Text());
     out["values"] = std::move(values);
     out["enabled"] = shown->Enabled();
+    // On screen in this run: a control of the wizard on an offered page, not hidden.
+    out["shown"] = !own && wizard.logic().PageOffered(*shown) && wizard.logic().Shown(*shown);
     std::cout << out.dump(2) << "\n";
 }
 

@@ -120,9 +120,8 @@ TEST_F(PlanCliTest, ChangingTheSizeAfterTheBandFallsBackLikeTheControl) {
 }
 
 TEST_F(PlanCliTest, PropertiesWithoutAWizardControlGoThroughTheirEditors) {
-    const json j = run("plan --set LightningRod='Do Not Add' --set AntennasDiscount=12.5 --set MotorCableLength=75");
+    const json j = run("plan --set AntennaSize='3.7 Meter' --set LightningRod='Do Not Add' --set MotorCableLength=75");
     EXPECT_EQ(j["planner"]["LightningRod"], "Do Not Add");
-    EXPECT_EQ(j["planner"]["AntennasDiscount"], "12.50");
     EXPECT_EQ(j["planner"]["MotorCableLength"], "75");
     const json v = run("values LightningRod");
     EXPECT_EQ(v["values"], json::array({"Add As Option", "Add To Quote", "Do Not Add"}));
@@ -169,8 +168,58 @@ TEST_F(PlanCliTest, PagesListTheRunOfTheLayout) {
     EXPECT_EQ(std::find(pages.begin(), pages.end(), "wzrdpageApplyApplicableDiscounts"), pages.end());
     // A section runs only its own pages; type approval takes the feed page out.
     EXPECT_EQ(run("plan --layout Feeds")["pages"], json::array({"wzrdpagePolarization", "wzrdpageSelectAvailableFeed"}));
-    EXPECT_EQ(run("plan --layout Feeds --set AntennaSize='3.7 Meter' --set TypeApproval=INTELSAT")["pages"],
+    run("plan --set AntennaSize='3.7 Meter' --set TypeApproval=INTELSAT --save '" + file("approved.uvk") + "'");
+    EXPECT_EQ(run("plan --layout Feeds --from '" + file("approved.uvk") + "'")["pages"],
               json::array({"wzrdpagePolarization"}));
+}
+
+TEST_F(PlanCliTest, OnlyChoicesAUserCouldMakeAreAccepted) {
+    struct Case {
+        std::string args, prop, why;
+    };
+    const std::string size37 = "--set AntennaSize='3.7 Meter' ";
+    const Case cases[] = {
+        // The upgrade question is asked only without a motor.
+        {size37 + "--set MotorUpgrade='Can Be Upgraded To Motorized'", "MotorUpgrade", "(its control is hidden)"},
+        // A type-approved antenna comes with its feed and polarization.
+        {size37 + "--set TypeApproval=INTELSAT --set Polarization=Linear", "Polarization", "(its control is hidden)"},
+        // The controller cable belongs to a snow shield.
+        {"--set AntennaSize='3.0 Meter Tamsel' --set DeIceControllerCable=50", "DeIceControllerCable", "(its control is hidden)"},
+        // A section offers only its own pages; no run offers the discounts page.
+        {"--layout Feeds " + size37, "AntennaSize", "(its page \"Antenna Size\" is not offered)"},
+        {"--set AntennasDiscount=12.5", "AntennasDiscount", "(its page \"Apply Applicable Discounts\" is not offered)"},
+        {size37 + "--set IncludeMotorization=No --set MotorSpeed=High", "MotorSpeed",
+         "(its page \"Motorization Selection (continued)\" is not offered)"},
+    };
+    for (const Case& c : cases) {
+        const CliRun r = vyn("plan " + c.args);
+        EXPECT_EQ(r.code, 1) << c.args;
+        EXPECT_NE(r.err.find("property " + c.prop + " does not accept"), std::string::npos) << c.args << "\n" << r.err;
+        EXPECT_NE(r.err.find(c.why), std::string::npos) << c.args << "\n" << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+    // The same choice once the control shows.
+    const json upgrade = run("plan " + size37 + "--set IncludeMotorization=No --set MotorUpgrade='Can Be Upgraded To Motorized'");
+    EXPECT_EQ(upgrade["planner"]["Motorization"], "Semi Fixed");
+
+    // `values` says whether the control is on screen.
+    EXPECT_EQ(run("values MotorUpgrade " + size37)["shown"], false);
+    EXPECT_EQ(run("values MotorUpgrade " + size37 + "--set IncludeMotorization=No")["shown"], true);
+    EXPECT_EQ(run("values AntennaSize --layout Feeds")["shown"], false);
+    EXPECT_EQ(run("values AntennaSize")["shown"], true);
+    EXPECT_EQ(run("values LightningRod")["shown"], false);  // no control of its own
+}
+
+TEST_F(PlanCliTest, ASectionRunOnASavedPlannerKeepsWhatWasChosen) {
+    const std::string a = file("a.uvk"), b = file("b.uvk");
+    run("plan --set AntennaSize='3.7 Meter' --set IncludeMotorization=No "
+        "--set MotorUpgrade='Can Be Upgraded To Motorized' --save '" + a + "'");
+    const json motorized = run("plan --from '" + a + "' --layout Motorization --set IncludeMotorization=Yes --save '" + b + "'");
+    EXPECT_EQ(motorized["planner"]["Motorization"], "Motorized");
+    const json contact = run("plan --from '" + b + "' --layout ContactInformation --contact CompanyName=X");
+    EXPECT_EQ(contact["planner"], motorized["planner"]);
+    EXPECT_EQ(contact["entries"], motorized["entries"]);
+    EXPECT_EQ(contact["description"], motorized["description"]);
 }
 
 TEST_F(PlanCliTest, RefusalsAreLoud) {
@@ -186,8 +235,11 @@ TEST_F(PlanCliTest, RefusalsAreLoud) {
         {"plan --set LightningRod=Never", 1,
          "vyn: property LightningRod does not accept \"Never\"; allowed values: \"Add As Option\", \"Add To "
          "Quote\", \"Do Not Add\"\n"},
-        {"plan --set AntennasDiscount=abc", 1, "abc is not a valid entry"},
-        {"plan --set MotorCableLength=abc", 1, "vyn: property MotorCableLength does not accept \"abc\""},
+        {"plan --set LightningRod=abc", 1, "vyn: property LightningRod does not accept \"abc\""},
+        {"plan --contact 'CompanyName=M\xC3\xBCller & S\xC3\xB8n \xE2\x80\x93 \xE6\x9D\xB1\xE4\xBA\xAC'", 1,
+         "vyn: --contact CompanyName: \"M\xC3\xBCller & S\xC3\xB8n \xE2\x80\x93 \xE6\x9D\xB1\xE4\xBA\xAC\" has "
+         "characters the files cannot hold (they are Windows-1252): \xE6\x9D\xB1\xE4\xBA\xAC\n"},
+        {"plan --set AntennaSize='3.7 Meter' --set MotorCableLength=abc", 1, "vyn: property MotorCableLength does not accept \"abc\""},
         {"plan --set Bnad=Ku-Band", 1, "vyn: unknown property \"Bnad\"; nearest: \"Band\""},
         {"values Bnad", 1, "vyn: unknown property \"Bnad\"; nearest: \"Band\""},
         {"plan --set AntennaSizeString=x", 1, "vyn: property \"AntennaSizeString\" is read-only\n"},

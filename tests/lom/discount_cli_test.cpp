@@ -105,6 +105,11 @@ TEST(DiscountCli, BadLinesAreNamedAndNothingIsWritten) {
         {"Name,S\n,0.1\n", "2: the path is empty"},
         {"Name,S\n\"A,0.1\n", "2: a quoted field is not closed"},
         {"Name,S\nA,0.1\nPath,Discount\n", "3: \"Discount\" is not a number"},  // a header only right after Name
+        // The schedule file is Windows-1252: text it cannot hold is refused, not turned into "?".
+        {"Name,M\xC3\xBCller \xE6\x9D\xB1\xE4\xBA\xAC\nA,0.1\n",
+         "1: the schedule name: \"M\xC3\xBCller \xE6\x9D\xB1\xE4\xBA\xAC\" has characters the files cannot hold "
+         "(they are Windows-1252): \xE6\x9D\xB1\xE4\xBA\xAC"},
+        {"Name,S\nFD-\xE2\x84\xA6,0.1\n", "2: the path: \"FD-\xE2\x84\xA6\" has characters"},
     };
     const std::string csv = folder.scratch("bad.csv");
     const std::string out = folder.scratch("bad.wkdf");

@@ -96,6 +96,25 @@ std::string utf8ToCp1252(std::string_view utf8) {
     return out;
 }
 
+std::string charactersOutsideCp1252(std::string_view utf8) {
+    std::string out;
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        char32_t cp = 0;
+        const std::size_t len = static_cast<unsigned char>(utf8[i]) < 0x80 ? 0 : decodeUtf8(utf8, i, cp);
+        if (len == 0) {
+            ++i;  // ASCII, or a Latin-1 byte that utf8ToCp1252 keeps
+            continue;
+        }
+        if (cp1252Byte(cp) < 0) {
+            const std::string_view ch = utf8.substr(i, len);
+            if (out.find(ch) == std::string::npos) out += ch;
+        }
+        i += len;
+    }
+    return out;
+}
+
 std::u16string cp1252ToUtf16(std::string_view bytes) {
     std::u16string out;
     out.reserve(bytes.size());

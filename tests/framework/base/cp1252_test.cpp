@@ -68,5 +68,23 @@ TEST(Cp1252Test, WideStringsAreOneUnitPerByteAndPairedSurrogatesDecode) {
     for (const auto& c : cases) EXPECT_EQ(utf16ToUtf8(c.units), c.utf8);
 }
 
+TEST(Cp1252Test, NamesTheCharactersItCannotStore) {
+    struct Case {
+        std::string utf8, refused;
+    };
+    const Case cases[] = {
+        {"Acme Teleport", ""},
+        {"M\xC3\xBCller & S\xC3\xB8n \xE2\x80\x93 \xE2\x82\xAC", ""},  // all in the code page
+        {"M\xC3\xBCller \xE6\x9D\xB1\xE4\xBA\xAC\xE6\x9D\xB1", "\xE6\x9D\xB1\xE4\xBA\xAC"},  // each once
+        {"x\xF0\x9F\x98\x80y\xE2\x84\xA6", "\xF0\x9F\x98\x80\xE2\x84\xA6"},
+        {"Latin-1 \xE9 byte", ""},  // not UTF-8: kept as the byte it is
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(charactersOutsideCp1252(c.utf8), c.refused) << c.utf8;
+        // Exactly the characters utf8ToCp1252 would turn into "?".
+        EXPECT_EQ(utf8ToCp1252(c.utf8).find('?') != std::string::npos, !c.refused.empty()) << c.utf8;
+    }
+}
+
 } // namespace
 } // namespace vyn
