@@ -7,6 +7,7 @@
 namespace vyn {
 
 TDbEdit::TDbEdit(QWidget* parent) : QLineEdit(parent) {
+    refuseTextOutsideCp1252(this);
     connect(this, &QLineEdit::editingFinished, this, [this] { updateRecord(); });
     reload();
 }

@@ -266,6 +266,7 @@ TCustomPropertyEdit::TCustomPropertyEdit(QWidget* parent, const TLogicFactory& m
     button_->OnDown = [this] { forward([this] { logic_->SpinClick(false); }); };
     CreatePopUp();
 
+    refuseTextOutsideCp1252(this);
     QObject::connect(this, &QLineEdit::textEdited, this,
                      [this](const QString& text) { forward([&] { logic_->TextEdited(fromQString(text)); }); });
     relayout();

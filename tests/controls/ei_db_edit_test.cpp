@@ -12,6 +12,9 @@
 #include <QApplication>
 #include <QEnterEvent>
 #include <QTest>
+#include <QToolTip>
+
+#include <controls/qt_text.h>
 
 #include "datasets/datasets_test_support.h"
 
@@ -136,6 +139,38 @@ TEST(EIDbEditSourceTest, ShowsNothingOnceItsSourceHasNoDataSet) {
     EXPECT_TRUE(edit.isReadOnly());
     source.SetDataSet(&qds);
     EXPECT_EQ(edit.text(), "Feed horn");
+    edit.setDataSource(nullptr);
+}
+
+TEST(EIDbEditSourceTest, RefusesCharactersTheFilesCannotHoldAndNamesThem) {
+    testing::startDatasetTests();
+    TQuoteDataset qds(nullptr);
+    TLOMQuoteEntry* e = qds.QuoteList().AddNew();
+    e->SetPartNo("VSA-1");
+    qds.SetFieldSet(QuoteFieldSet());
+    qds.Open();
+    TDataSource source(nullptr);
+    source.SetDataSet(&qds);
+    TEIDbEdit edit;
+    edit.setDataSource(&source);
+    edit.setDataField("Desc");
+    edit.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&edit));
+    edit.setFocus();
+
+    // Typed: the Western European letters go in, the others do not.
+    // (QTest::keyClicks knows ASCII only: each character goes as the key event's text.)
+    for (QChar c : QString::fromUtf8("M\xC3\xBCller & S\xC3\xB8n \xE2\x80\x93 \xE6\x9D\xB1"))
+        QTest::sendKeyEvent(QTest::Click, &edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    EXPECT_EQ(edit.text(), QString::fromUtf8("M\xC3\xBCller & S\xC3\xB8n \xE2\x80\x93 "));
+    EXPECT_EQ(QToolTip::text(), refusedCharactersHint(QString::fromUtf8("\xE6\x9D\xB1")));
+    // Pasted: refused as a whole, the hint names every refused character once.
+    edit.insert(QString::fromUtf8("\xE4\xBA\xAC\xE9\x83\xBD\xE4\xBA\xAC ok"));
+    EXPECT_EQ(edit.text(), QString::fromUtf8("M\xC3\xBCller & S\xC3\xB8n \xE2\x80\x93 "));
+    EXPECT_EQ(QToolTip::text(), refusedCharactersHint(QString::fromUtf8("\xE4\xBA\xAC\xE9\x83\xBD")));
+    // What reaches the record is exactly what was shown.
+    ASSERT_TRUE(edit.updateRecord());
+    EXPECT_EQ(e->Desc(), "M\xFCller & S\xF8n \x96 ");
     edit.setDataSource(nullptr);
 }
 

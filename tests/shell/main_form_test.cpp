@@ -20,6 +20,7 @@
 #include <container/data_container.h>
 #include <controls/qt_text.h>
 #include <datasets/quote_dataset.h>
+#include <framework/base/exceptions.h>
 #include <lom/quote_list.h>
 #include <planner/planner_controller.h>
 
@@ -238,17 +239,25 @@ TEST_F(MainFormTest, OpenTakesPlannerFilesAndRefusesOthers) {
     EXPECT_EQ(other->StatusPanel(0)->text(), "Inactive");
 }
 
-TEST_F(MainFormTest, AnErrorWhileReopeningASectionIsShownAndTheWindowStays) {
-    // An old planner opens silently; its section cannot be read.
+TEST_F(MainFormTest, AnOldPlannerIsRefusedNamingTheFile) {
     write("old.uvk", std::string("PRJU\xAAJRP", 8) + std::string(32, '\0'));
     form_->OpenFile(root_ + "old.uvk");
-    ASSERT_TRUE(form_->TreeView1()->isEnabled());
-    EXPECT_TRUE(platform_.messages.empty());
+    ASSERT_EQ(platform_.messages.size(), 1u);
+    EXPECT_EQ(platform_.messages[0].text, "Invalid File Type in TVynPlannerController2 : " + root_ + "old.uvk");
+    EXPECT_FALSE(form_->TreeView1()->isEnabled());
+    EXPECT_EQ(form_->StatusPanel(0)->text(), "Inactive");
+}
+
+TEST_F(MainFormTest, AnErrorWhileReopeningASectionIsShownAndTheWindowStays) {
     userChooses(as24MeterTamsel, "", true);
+    form_->NewClick();
+    ASSERT_TRUE(form_->TreeView1()->isEnabled());
+    platform_.messages.clear();
+    run_ = [](TVynWizardLogic&) -> bool { throw Exception("The section could not be read"); };
     hover(3);
     click(3);
     ASSERT_EQ(platform_.messages.size(), 1u);
-    EXPECT_EQ(platform_.messages[0].text, "Invalid File Type in TVynPlannerController2");
+    EXPECT_EQ(platform_.messages[0].text, "The section could not be read");
     EXPECT_EQ(platform_.messages[0].type, TMsgDlgType::mtError);
     EXPECT_TRUE(form_->isVisible());
     EXPECT_EQ(platform_.cursors.back(), TBusyCursor::crDefault);
