@@ -427,9 +427,10 @@ REMOTE = {2: ("NOTREQUIRED", "NOTREQUIRED"), 3: ("NOTREQUIRED", "CCK-"), 4: ("CC
           12: ("INTEGRAL", "CCK-"), 13: ("CCK-", "INTEGRAL"), 14: ("CCK-", "CCK-"), 15: ("CCK-", "NOTREQUIRED"),
           16: ("INTEGRAL", "INTEGRAL")}
 
-# Sizes without feeds for one band of their reflector: the planner offers
-# "no polarization feed" there and the quote names no feed.
-NO_FEEDS = {(16, "CKu")}
+# Sizes without feeds for one band of their reflector. None: a band the
+# antennas offer without a feed would be a choice that leads to no feed
+# (`vyn catalog check` reports it).
+NO_FEEDS = set()
 
 
 def add_size(o, ident, name, code, d, supported, approvals, bands):

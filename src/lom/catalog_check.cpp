@@ -60,6 +60,7 @@ private:
     void checkRecordLines();
     void checkOptionEntries();
     void checkSupportedSizes();
+    void checkChoicesLeadSomewhere();
     void checkPartNumbers();
     void checkSpares();
     void checkDescriptions();
@@ -82,6 +83,7 @@ std::vector<std::string> Checker::run() {
     checkRecordLines();
     checkOptionEntries();
     checkSupportedSizes();
+    checkChoicesLeadSomewhere();
     // Without any part every name would be reported; one line says why instead.
     const bool haveParts = FDb->Parts().Count() > 0;
     if (!haveParts && FileExists(appFolder() + "data/" + FDb->FileName()))
@@ -217,6 +219,46 @@ void Checker::checkSupportedSizes() {
         if (!found)
             problem("Antenna_Sizes.dat: supported size " + quoted(row->FAntenna) +
                     " has no antenna model in Antennas.dat");
+    }
+}
+
+// Choices the wizard offers must lead to parts: a band an antenna offers
+// without type approval needs a feed of its size, and the motor rule must find
+// a motor for tracking (a medium or step-track one) and for non-tracking.
+void Checker::checkChoicesLeadSomewhere() {
+    const TVynAntennaDataList* antennas = table<TAntennaData>("AntennaData1")->List();
+    const TFeedDataList* feeds = table<TFeedData>("FeedData1")->List();
+    std::set<std::pair<int, int>> reported;
+    // An empty table is missing or unreadable, which is reported already.
+    for (int i = 0; i < antennas->Count() && feeds->Count() > 0; ++i) {
+        const TVynAntennaData& a = *antennas->Items(i);
+        if (!a.FTypeApproved.contains(TTypeApproval::NotRequired)) continue;
+        for (int b = 0; b <= static_cast<int>(TBand::Uku); ++b) {
+            const auto band = static_cast<TBand>(b);
+            if (!a.FBands.contains(band)) continue;
+            bool fed = false;
+            for (int k = 0; k < feeds->Count() && !fed; ++k)
+                fed = feeds->Items(k)->FSize == a.FSize && feeds->Items(k)->FBand == band;
+            if (!fed && reported.insert({static_cast<int>(a.FSize), b}).second)
+                problem("Antennas.dat record " + std::to_string(i + 1) + ": band " + quoted(displayText(band)) +
+                        " of size " + quoted(sizeName(a.FSize)) + " has no feed in Feeds.dat");
+        }
+    }
+    const TMotorAccessDataList* access = table<TMotorAccess>("MotorAccess1")->List();
+    const TVynMotorDataList* motors = table<TMotorData>("MotorData1")->List();
+    for (int i = 0; i < access->Count() && motors->Count() > 0; ++i) {
+        const bool tracking = access->Items(i)->FSatelliteTracking;
+        const TAntennaSize size = access->Items(i)->FSize;
+        bool motor = false;
+        for (int k = 0; k < motors->Count() && !motor; ++k) {
+            const TVynMotorData& m = *motors->Items(k);
+            motor = m.FSize == size && (!tracking || m.FMotorSpeed == msMedium || m.FMotorSpeed == msStepTrack);
+        }
+        if (!motor)
+            problem("MotorAccess.dat record " + std::to_string(i + 1) + ": " +
+                    (tracking ? "tracking" : "non-tracking") + " for size " + quoted(sizeName(size)) +
+                    " takes no motor: motors.dat has no " + (tracking ? "Medium or StepTrack " : "") +
+                    "motor for it");
     }
 }
 

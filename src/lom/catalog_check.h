@@ -15,7 +15,9 @@ namespace vyn {
 /// and answers one line per problem, in this order: missing files and load
 /// errors; table lines with fields that the record rule skips (a line starting
 /// with "[" and the like); sizes a table names that the antenna-sizes table lacks; options
-/// entries naming no size; supported sizes without antenna models; part numbers
+/// entries naming no size; supported sizes without antenna models; choices that
+/// lead to nothing (a band of an antenna without a feed of its size, tracking or
+/// non-tracking without a motor the motor rule takes); part numbers
 /// named by catalog rows (the cable patterns the quote rules look up included,
 /// the marker texts of RemoteControlCable excepted) that the product database
 /// lacks; spares categories missing under their size's node; description

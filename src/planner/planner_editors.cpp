@@ -175,12 +175,20 @@ void TAntennaSelectionPE::GetValues(const TGetStrProc& proc) const {
     const TVynPlannerController2* planner = editedPlanner(*this);
     if (!planner || !planner->AntennaData()) return;
     const TVynAntennaDataList& antennas = *planner->AntennaData()->List();
+    auto candidate = [planner](const TVynAntennaData& a) {
+        return a.FSize == planner->AntennaSize() && a.FTypeApproved.contains(planner->TypeApproval()) &&
+               a.FBands.contains(planner->Band());
+    };
+    // Upgradeable sizes offer exactly the chosen motorization. Other sizes do so
+    // too when they have such a model: a size with fixed and motorized models
+    // would otherwise quote a fixed antenna with the motor the user asked for.
+    bool matchMotorization = planner->UpgradeableSize();
+    for (int i = 0; i < antennas.Count() && !matchMotorization; ++i)
+        matchMotorization = candidate(*antennas.Items(i)) && antennas.Items(i)->FMotorized == planner->Motorization();
     for (int i = 0; i < antennas.Count(); ++i) {
         const TVynAntennaData& a = *antennas.Items(i);
-        if (a.FSize != planner->AntennaSize()) continue;
-        if (!a.FTypeApproved.contains(planner->TypeApproval())) continue;
-        if (!a.FBands.contains(planner->Band())) continue;
-        if (planner->UpgradeableSize() && a.FMotorized != planner->Motorization()) continue;
+        if (!candidate(a)) continue;
+        if (matchMotorization && a.FMotorized != planner->Motorization()) continue;
         if (a.FMotorized == TVynAntennaMotorization::Motorized && !a.FSpeed.contains(planner->MotorSpeed())) continue;
         proc(a.PartNo());
     }
@@ -213,6 +221,14 @@ void TMotorSpeedPropertyEditor::GetValues(const TGetStrProc& proc) const {
     TMotorSpeeds speeds;
     for (int i = 0; i < motors.Count(); ++i)
         if (motors.Items(i)->FSize == planner->AntennaSize()) speeds.include(motors.Items(i)->FMotorSpeed);
+    if (planner->MotorTracking() == mtTracking) {
+        // A tracking station takes a medium-speed motor, or a step-track one for
+        // high speed; any other speed would quote no motor at all.
+        TMotorSpeeds tracking;
+        if (speeds.contains(msMedium)) tracking.include(msMedium);
+        if (speeds.contains(msStepTrack)) tracking.include(msHigh);
+        speeds = tracking;
+    }
     speeds.exclude(msStepTrack);
     eachMember(speeds, [&](TMotorSpeed s) { proc(ReadableText(s)); });
 }

@@ -210,6 +210,37 @@ TEST_F(PlanCliTest, OnlyChoicesAUserCouldMakeAreAccepted) {
     EXPECT_EQ(run("values LightningRod")["shown"], false);  // no control of its own
 }
 
+TEST_F(PlanCliTest, DefaultStationsAreCoherent) {
+    auto groupOf = [](const json& entries, const std::string& group) {
+        std::vector<std::string> parts;
+        for (const json& e : entries)
+            if (e["Group"] == group) parts.push_back(e["PartNo"]);
+        return parts;
+    };
+    // A size with fixed and motorized models: the motor asked for comes with a
+    // motorized antenna, and tracking gets a motor it can take.
+    const json motorized = run("plan --set AntennaSize='3.6 Meter Tamsel'");
+    auto suffix = [](const json& text) {
+        const std::string s = text.get<std::string>();
+        return s.size() < 3 ? s : s.substr(s.size() - 3);
+    };
+    EXPECT_EQ(suffix(motorized["planner"]["AntennaSelection"]), "-MT") << motorized["planner"];
+    const std::vector<std::string> motor = groupOf(motorized["entries"], "Motorization");
+    EXPECT_NE(std::find_if(motor.begin(), motor.end(), [](const std::string& p) { return p.rfind("MTR36-", 0) == 0; }),
+              motor.end())
+        << motorized["entries"].dump();
+    const json fixed = run("plan --set AntennaSize='3.6 Meter Tamsel' --set IncludeMotorization=No");
+    EXPECT_EQ(suffix(fixed["planner"]["AntennaSelection"]), "-FX");
+    EXPECT_TRUE(groupOf(fixed["entries"], "Motorization").empty());
+
+    // Every band the 9.3 m antennas offer has a feed.
+    const json bands = run("values Band --set AntennaSize='9.3 Meter'");
+    for (const json& band : bands["values"]) {
+        const json feeds = run("values FeedSystem --set AntennaSize='9.3 Meter' --set 'Band=" + band.get<std::string>() + "'");
+        EXPECT_FALSE(feeds["values"].empty()) << band;
+    }
+}
+
 TEST_F(PlanCliTest, ASectionRunOnASavedPlannerKeepsWhatWasChosen) {
     const std::string a = file("a.uvk"), b = file("b.uvk");
     run("plan --set AntennaSize='3.7 Meter' --set IncludeMotorization=No "

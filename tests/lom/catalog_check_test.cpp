@@ -222,6 +222,13 @@ const BrokenCase kBroken[] = {
          replaceIn(r + "data/Antenna_Sizes.dat", "as12MeterTamsel|2|False", "as12MeterTamsel|2|True");
      },
      "Antenna_Sizes.dat: supported size \"1.2 Meter\" has no antenna model in Antennas.dat"},
+    {"band without a feed",
+     [](const std::string& r) { replaceIn(r + "data/Antennas.dat", "C|Motorized|ANT-37", "C,Ku|Motorized|ANT-37"); },
+     "Antennas.dat record 1: band \"Ku-Band\" of size \"3.7 Meter\" has no feed in Feeds.dat"},
+    {"tracking without a motor it takes",
+     [](const std::string& r) { replaceIn(r + "data/motors.dat", "3.7 Meter|Medium|", "3.7 Meter|High|"); },
+     "MotorAccess.dat record 1: tracking for size \"3.7 Meter\" takes no motor: motors.dat has no Medium or "
+     "StepTrack motor for it"},
     {"unknown part number", [](const std::string& r) { replaceIn(r + "data/Feeds.dat", "|FDS-37|", "|FDS-99|"); },
      "Feeds.dat record 1: Feed \"FDS-99\" is not in the product database"},
     {"control cable kit pattern missing",

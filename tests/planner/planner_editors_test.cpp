@@ -165,6 +165,12 @@ TEST_F(PlannerEditorsTest, MotorChoicesOfTheSize) {
     planner.SetAntennaSize(as37Meter);
     EXPECT_EQ(values("MotorSpeed"), (Values{"Fixed", "Medium", "High"}));
     EXPECT_EQ(values("MotorTracking"), (Values{"Tracking", "Non Tracking"}));
+    // Tracking takes the medium motors, or the step-track ones for high speed.
+    planner.SetMotorTracking(mtTracking);
+    EXPECT_EQ(values("MotorSpeed"), (Values{"Medium", "High"}));
+    planner.SetMotorTracking(mtNonTracking);
+    EXPECT_EQ(values("MotorSpeed"), (Values{"Fixed", "Medium", "High"}));
+    planner.SetMotorTracking(mtNotAvailable);
     planner.SetAntennaSize(as24MPrimeFocusTypeApproved);
     EXPECT_EQ(values("MotorSpeed"), Values{});
     EXPECT_EQ(values("MotorTracking"), (Values{"Not Available"}));
