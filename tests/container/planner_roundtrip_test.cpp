@@ -5,6 +5,7 @@
 // read by the main window's controller after another planner.
 #include <gtest/gtest.h>
 
+#include <exception>
 #include <random>
 #include <string>
 #include <vector>
@@ -117,8 +118,12 @@ private:
         // A number typed and confirmed.
         static const char* const numbers[] = {"0", "1", "2", "25", "75", "100", "150", "275"};
         const std::string text = numbers[below(8)];
+        try {
+            c.Editor()->SetValue(text);
+        } catch (const std::exception&) {
+            return;  // refused by the control: nothing was chosen
+        }
         log.push_back(prop + "=" + text);
-        c.Editor()->SetValue(text);
         c.UpdateText();
     }
 
