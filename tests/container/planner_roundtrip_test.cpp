@@ -53,7 +53,7 @@ PlannerView viewOf(TVynPlannerController2& c, TLOMQuoteList& quote) {
     v.Contact = {contact.CompanyName, contact.Contact, contact.Address1, contact.City, contact.Fax, contact.Phone};
     for (int i = 0; i < quote.Count(); ++i)
         if (const TLOMQuoteEntry* e = quote.Items(i))
-            v.Quote.push_back(e->GetPartNo() + "|" + e->Desc() + "|" + e->Group() + "|" +
+            v.Quote.push_back(e->GetPartNo() + "|" + std::string(e->Desc()) + "|" + e->Group() + "|" +
                               std::to_string(e->Quantity()) + "|" + FloatToStr(e->GetPrice()) + "|" +
                               (e->Option() ? "option" : "") + "|" + (e->Main() ? "main" : "") + "|" +
                               std::to_string(e->CableLength()));
