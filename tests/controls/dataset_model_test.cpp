@@ -161,6 +161,7 @@ TEST_F(DataSetModelTest, DbEditFollowsTheCurrentRecordAndWritesBackWhenEditingFi
     TDataSetModel model(&qds);
     model.setData(model.index(1, column("Desc")), "Pole clamp");
     EXPECT_EQ(edit.text(), "Pole clamp");
+    edit.end(false);  // a value shown from elsewhere starts at its beginning
     QTest::keyClicks(&edit, " kit");
     model.setData(model.index(1, column("Quantity")), "4");
     EXPECT_EQ(edit.text(), "Pole clamp kit");
