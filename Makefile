@@ -3,6 +3,9 @@ JOBS ?= $(shell nproc)
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_DIR ?= $(HOME)/.cache/vyn-ccache
 export CCACHE_MAXSIZE ?= 5G
+# Share cached objects between checkouts in different folders (paths are made
+# relative to the checkout by CCACHE_BASEDIR; debug info keeps the builder's).
+export CCACHE_NOHASHDIR ?= 1
 
 CMAKE_COMMON := -G Ninja -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache
 
