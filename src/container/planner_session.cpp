@@ -175,12 +175,19 @@ bool TPlannerSession::New() {
         ok = wizard->ShowModal();
         if (ok) {
             call(FHooks.ShowFeedback);
-            // Released once the quote is in place, or when taking it failed.
-            Finally releaseFeedback([this] { call(FHooks.ReleaseFeedback); });
+            // Released when the explorer opens on the quote; at once without
+            // one, or when taking the quote failed.
+            bool keepFeedback = false;
+            Finally releaseFeedback([this, &keepFeedback] {
+                if (!keepFeedback) call(FHooks.ReleaseFeedback);
+            });
             takeWizardResult(wizard->Logic());
             if (!ImageEmpty()) FTreeEnabled = true;
-            wizard.reset();
+            keepFeedback = HasExplorer();
         }
+        // The wizard is released before the explorer opens on its quote.
+        wizard.reset();
+        if (ok) ShowExplorer();
     }
     return ok;
 }
@@ -203,7 +210,7 @@ bool TPlannerSession::OpenSection(int index) {
 
 bool TPlannerSession::OpenDialog() {
     TFileDialogSettings& dialog = *FContainer.OpenDialog();
-    dialog.FFilter = kOpenFilter;
+    dialog.FFilter = FExplorer ? kOpenAllFilter : kOpenFilter;
     const std::string name = Platform().chooseFile(false, "", dialog.FFilter, "");
     if (name.empty()) return false;
     Open(name);
@@ -214,7 +221,10 @@ int TPlannerSession::Open(const std::string& fileName) {
     FLastOpenedName = fileName;
     TPlannerDocument doc = documentOf(FImage, FPlannerFileName, FTreeEnabled);
     TPlannerFileHooks hooks;
-    hooks.OpenQuotation = [](const std::string& name) { Platform().showMessage(quotationRefusedText(name)); };
+    hooks.OpenQuotation = [this](const std::string& name) {
+        if (FExplorer) ShowExplorer(name);
+        else Platform().showMessage(quotationRefusedText(name));
+    };
     hooks.UpdateStatus = [this] { updateStatus(*FContainer.Planner()); };
     const int kind = OpenFile(doc, *FContainer.Planner(), fileName, hooks);
     if (kind == 1 || kind == 3) {
@@ -225,6 +235,29 @@ int TPlannerSession::Open(const std::string& fileName) {
     }
     changed();
     return kind;
+}
+
+void TPlannerSession::ShowExplorer(const std::string& fileName) {
+    if (!FExplorer) return;
+    // The feedback of a wizard run goes when the explorer opens, or when it cannot.
+    bool released = false;
+    Finally releaseFeedback([this, &released] {
+        if (!released) call(FHooks.ReleaseFeedback);
+    });
+    if (!fileName.empty()) FContainer.QuoteDataset()->LoadQuotationFile(fileName);
+    BusyCursor busy;
+    std::unique_ptr<IExplorerWindow> explorer = FExplorer(*this);
+    call(FHooks.HideMain);
+    Finally showMain([this] {
+        call(FHooks.ShowMain);
+        changed();
+    });
+    explorer->SetFileName(fileName);
+    call(FHooks.ReleaseFeedback);
+    released = true;
+    busy.release();
+    explorer->ShowModal();
+    FLastOpenedName = explorer->FileName();
 }
 
 bool TPlannerSession::Save() {

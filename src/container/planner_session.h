@@ -35,6 +35,23 @@ public:
 
 using TWizardFactory = std::function<std::unique_ptr<IPlannerWizard>()>;
 
+class TPlannerSession;
+
+/// One LOM explorer window, created for one visit.
+class IExplorerWindow {
+public:
+    virtual ~IExplorerWindow() = default;
+    /// The quotation file the window starts on ("" for none).
+    virtual void SetFileName(const std::string& fileName) = 0;
+    /// The quotation file when the window closed.
+    virtual std::string FileName() const = 0;
+    virtual void ShowModal() = 0;
+};
+
+/// Creates the explorer for a visit; the session is the one whose planner the
+/// window's Save Planner commands write.
+using TExplorerFactory = std::function<std::unique_ptr<IExplorerWindow>(TPlannerSession&)>;
+
 /// One node of the section tree, by absolute index, with the wizard layout it opens.
 struct TSectionNode {
     int Index;
@@ -61,8 +78,12 @@ struct TSessionHooks {
 
 class TPlannerSession {
 public:
-    /// The filter the Open command offers.
+    /// The filter the Open command offers without an explorer (planners only).
     static constexpr const char* kOpenFilter = "(Vyn Planner File *.uvk)|*.uvk|(All Files *.*)|*.*";
+    /// The filter the Open command offers when quotations open in the explorer.
+    static constexpr const char* kOpenAllFilter =
+        "(Supported Files *.mzt, *.uvk)|*.mzt;*.uvk|(Kerrow Quotation File *.mzt)|*.mzt|"
+        "(Vyn Planner File *.uvk)|*.uvk|(All Files *.*)|*.*";
 
     TPlannerSession(TDataContainer& container, TWizardFactory wizard, TSessionHooks hooks = {});
     ~TPlannerSession();
@@ -80,6 +101,9 @@ public:
     const std::string& PlannerFileName() const { return FPlannerFileName; }
     const std::string& LastOpenedName() const { return FLastOpenedName; }
     bool HasWizard() const { return static_cast<bool>(FWizard); }
+    /// With an explorer, quotation files open in it and New ending with OK opens it.
+    void SetExplorer(TExplorerFactory explorer) { FExplorer = std::move(explorer); }
+    bool HasExplorer() const { return static_cast<bool>(FExplorer); }
 
     /// Whether moving the mouse over node `index` may select it (and clicking
     /// it open its section): the node exists and its section has a page for the
@@ -109,9 +133,15 @@ public:
     /// Asks for a file (the platform's open dialog) and opens it; false when cancelled.
     bool OpenDialog();
     /// Opens a file by its kind: a planner becomes the image and the file Save
-    /// writes; a planner that cannot be read, a quotation or an unknown file is
+    /// writes; a quotation opens in the explorer (refused with a message when
+    /// there is none); a planner that cannot be read or an unknown file is
     /// refused with a message and changes nothing. Answers the kind.
     int Open(const std::string& fileName);
+    /// The LOM explorer, modal while the main window is hidden; with a file the
+    /// container's quote dataset loads it first (an error then reaches the
+    /// caller and no window opens). The explorer's file name when it closes
+    /// becomes the last opened name. Nothing without an explorer.
+    void ShowExplorer(const std::string& fileName = {});
     /// Writes the image to the planner file, or runs Save As without one.
     /// False when nothing was written; without a planner the user is told why.
     bool Save();
@@ -140,6 +170,7 @@ private:
 
     TDataContainer& FContainer;
     TWizardFactory FWizard;
+    TExplorerFactory FExplorer;
     TSessionHooks FHooks;
     TMemoryStream FImage;
     bool FIFLSections = true;

@@ -493,5 +493,88 @@ TEST_F(PlannerSessionTest, MissingCatalogLinksAreShownAndTheWizardIsNotRun) {
     EXPECT_EQ(platform_.cursors.back(), TBusyCursor::crDefault);
 }
 
+/// An explorer visit without a window: records the file it was given and
+/// answers the file it "closed" on.
+class RecordedExplorer : public IExplorerWindow {
+public:
+    RecordedExplorer(std::vector<std::string>& events, std::string closeOn, std::function<void()> whileShown)
+        : events_(events), closeOn_(std::move(closeOn)), whileShown_(std::move(whileShown)) {}
+    void SetFileName(const std::string& fileName) override { given_ = fileName; }
+    std::string FileName() const override { return closeOn_.empty() ? given_ : closeOn_; }
+    void ShowModal() override {
+        events_.push_back("explorer '" + given_ + "'");
+        if (whileShown_) whileShown_();
+    }
+
+private:
+    std::vector<std::string>& events_;
+    std::string given_, closeOn_;
+    std::function<void()> whileShown_;
+};
+
+class PlannerSessionExplorerTest : public PlannerSessionTest {
+protected:
+    PlannerSessionExplorerTest() {
+        session_->SetExplorer([this](TPlannerSession& session) -> std::unique_ptr<IExplorerWindow> {
+            EXPECT_EQ(&session, session_.get());
+            return std::make_unique<RecordedExplorer>(events_, closeOn_, whileShown_);
+        });
+    }
+    std::string closeOn_;
+    std::function<void()> whileShown_;
+};
+
+TEST_F(PlannerSessionExplorerTest, NewEndingWithOKOpensTheExplorerOnTheQuote) {
+    int linesShown = -1;
+    whileShown_ = [&] { linesShown = container_->QuoteDataset()->QuoteList().Count(); };
+    userChooses(as24MeterTamsel, "station");
+    ASSERT_TRUE(session_->New());
+    // The feedback stays until the explorer opens; the main window is hidden meanwhile.
+    EXPECT_EQ(events_, (std::vector<std::string>{"hide", "feedback", "hide", "release feedback", "explorer ''",
+                                                 "show", "show"}));
+    EXPECT_GT(linesShown, 0);
+    EXPECT_EQ(session_->LastOpenedName(), "");
+
+    // Cancelled: no explorer.
+    events_.clear();
+    userChooses(as24MeterTamsel, "", false);
+    EXPECT_FALSE(session_->New());
+    EXPECT_EQ(events_, (std::vector<std::string>{"hide", "show"}));
+}
+
+TEST_F(PlannerSessionExplorerTest, AQuotationOpensInTheExplorerAndItsNameComesBack) {
+    container_->QuoteDataset()->QuoteList().AddNew()->SetPartNo("ABK-12");
+    container_->QuoteDataset()->SaveQuotationFile(root_ + "quote.mzt");
+    container_->QuoteDataset()->EmptyDataset();
+    int linesShown = -1;
+    whileShown_ = [&] { linesShown = container_->QuoteDataset()->QuoteList().Count(); };
+    closeOn_ = root_ + "renamed.mzt";
+    EXPECT_EQ(session_->Open(root_ + "quote.mzt"), 2);
+    EXPECT_EQ(linesShown, 1) << "the file is loaded before the window shows";
+    EXPECT_EQ(events_, (std::vector<std::string>{"hide", "release feedback", "explorer '" + root_ + "quote.mzt'",
+                                                 "show"}));
+    EXPECT_EQ(session_->LastOpenedName(), root_ + "renamed.mzt");
+    EXPECT_TRUE(platform_.messages.empty());
+    EXPECT_FALSE(session_->TreeEnabled()) << "no planner was loaded before";
+
+    // Without a file the explorer opens on the quote as it is.
+    events_.clear();
+    closeOn_.clear();
+    session_->ShowExplorer();
+    EXPECT_EQ(events_[2], "explorer ''");
+    EXPECT_EQ(session_->LastOpenedName(), "");
+
+    // The Open dialog now offers quotations too.
+    platform_.fileAnswers = {};
+    session_->OpenDialog();
+    EXPECT_EQ(container_->OpenDialog()->FFilter, TPlannerSession::kOpenAllFilter);
+}
+
+TEST_F(PlannerSessionExplorerTest, ADamagedQuotationIsReportedAndNoWindowOpens) {
+    write("bad.mzt", std::string("LOMU\xAAMOL", 8) + "not a stream");
+    EXPECT_ANY_THROW(session_->ShowExplorer(root_ + "bad.mzt"));
+    for (const std::string& e : events_) EXPECT_EQ(e.find("explorer"), std::string::npos) << e;
+}
+
 }  // namespace
 }  // namespace vyn
