@@ -12,6 +12,7 @@
 #include <framework/base/numbers.h>
 #include <framework/base/paths.h>
 #include <framework/base/platform.h>
+#include <framework/base/text.h>
 #include <framework/ini/ini_file.h>
 #include <framework/persist/app_paths.h>
 #include <framework/properties/string_list.h>
@@ -180,6 +181,16 @@ bool TExplorerWindowRules::EditSalesContact() {
     }
     return true;
 }
+
+std::string TExplorerWindowRules::gridPriceText(double amount) {
+    std::string text = FloatToStrF(amount, TFloatFormat::ffCurrency, 15, FormatSettings().CurrencyDecimals);
+    const std::string& symbol = FormatSettings().CurrencyString;
+    if (!symbol.empty())
+        if (const std::size_t at = text.find(symbol); at != std::string::npos) text.erase(at, symbol.size());
+    return "$" + Trim(text);
+}
+
+std::string TExplorerWindowRules::gridSumText(double amount) { return FormatFloat("$#,0.00", amount); }
 
 std::string TExplorerWindowRules::settingsFileName() { return binFolder() + "VynPlanner.INI"; }
 

@@ -115,6 +115,12 @@ public:
     /// come back and the contact dataset is reopened. Answers whether confirmed.
     bool EditSalesContact();
 
+    /// A price of the quotation grid: "$" and the amount as currency text (15
+    /// significant digits, the currency decimals) without the currency symbol.
+    static std::string gridPriceText(double amount);
+    /// The grid's footer sum, "$#,0.00".
+    static std::string gridSumText(double amount);
+
     /// The settings file: bin/VynPlanner.INI.
     static std::string settingsFileName();
     static TExplorerSettings ReadSettings();

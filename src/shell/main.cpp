@@ -1,7 +1,7 @@
 // main.cpp - vynplanner, the desktop program: application title, splash, data
 // container, then the main window (or the error window) until it closes.
 //
-//   vynplanner [--root DIR] [FILE]     FILE is opened as the Open command opens it
+//   vynplanner [--root DIR] [FILE]     FILE (.uvk or .mzt) is opened as the Open command opens it
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
@@ -14,6 +14,7 @@
 #include <framework/base/paths.h>
 #include <framework/ini/framework_startup.h>
 #include <framework/persist/app_paths.h>
+#include <shell/explorer_window.h>
 #include <shell/main_form.h>
 #include <shell/message_form.h>
 #include <shell/sales_contact_dialog.h>
@@ -43,7 +44,7 @@ int main(int argc, char** argv) {
     QCommandLineOption screenshots("screenshot", "", "DIR");
     screenshots.setFlags(QCommandLineOption::HiddenFromHelp);
     args.addOption(screenshots);
-    args.addPositionalArgument("file", "A planner file (.uvk) to open.", "[file]");
+    args.addPositionalArgument("file", "A planner (.uvk) or quotation (.mzt) file to open.", "[file]");
     args.process(app);
 
     TQtPlatform platform;
@@ -59,6 +60,7 @@ int main(int argc, char** argv) {
         registerSalesContactDialog();
 
         TStartup start = startVynPlanner(wizardWindows);
+        if (start.MainForm) start.MainForm->SetExplorer(explorerWindows(*start.Container));
         if (args.isSet(screenshots)) {
             code = writeScreenshots(args.value(screenshots), start) ? 0 : 1;
         } else {

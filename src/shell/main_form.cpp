@@ -163,6 +163,7 @@ void TfrmVynMainForm::buildToolBar() {
         {"New", "New Planner", [this] { NewClick(); }},
         {"Open", "Open File", [this] { OpenClick(); }},
         {"Save", "Save Planner", [this] { Save1Click(); }},
+        {"LOM", "Show List of Materials", [this] { LOMClick(); }},
         {"Setup", "Edit Sales Contact Information", [this] { VynPlanner1Click(); }},
         {"Help", "", {}, false},
         {"About", "", [this] { About1Click(); }},
@@ -311,6 +312,7 @@ void TfrmVynMainForm::refresh() {
     panels_[2]->setToolTip(panels_[2]->text());
     new_->setEnabled(session_->HasWizard());
     if (QToolButton* button = ToolButton("New")) button->setEnabled(session_->HasWizard());
+    if (QToolButton* button = ToolButton("LOM")) button->setEnabled(session_->HasExplorer());
     MenuBar1MenuPop();
 }
 
@@ -340,6 +342,15 @@ void TfrmVynMainForm::OpenClick() {
 
 void TfrmVynMainForm::OpenFile(const std::string& fileName) {
     guarded([this, &fileName] { session_->Open(fileName); });
+}
+
+void TfrmVynMainForm::SetExplorer(TExplorerFactory explorer) {
+    session_->SetExplorer(std::move(explorer));
+    refresh();
+}
+
+void TfrmVynMainForm::LOMClick() {
+    guarded([this] { session_->ShowExplorer(); });
 }
 
 void TfrmVynMainForm::Save1Click() {

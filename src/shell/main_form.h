@@ -35,6 +35,8 @@ public:
     ~TfrmVynMainForm() override;
 
     TPlannerSession& Session() { return *session_; }
+    /// Quotations open in the explorer windows `explorer` creates; the "LOM" button needs one.
+    void SetExplorer(TExplorerFactory explorer);
 
     // ---- the commands (menu and tool bar) ----
     void NewClick();
@@ -43,6 +45,8 @@ public:
     void OpenFile(const std::string& fileName);
     void Save1Click();
     void SaveAs1Click();
+    /// The LOM explorer on the quotation as it is.
+    void LOMClick();
     void VynPlanner1Click();
     void About1Click();
     void Exit1Click();

@@ -271,5 +271,13 @@ TEST_F(ExplorerWindowRulesTest, SettingsComeBackFromTheSetupSection) {
     std::remove(TExplorerWindowRules::settingsFileName().c_str());
 }
 
+TEST_F(ExplorerWindowRulesTest, GridPricesAndTheFooterSum) {
+    const std::pair<double, const char*> prices[] = {
+        {0, "$0.00"}, {1234.5, "$1,234.50"}, {0.005, "$0.01"}, {1234567.891, "$1,234,567.89"}, {-5, "$(5.00)"}};
+    for (const auto& [amount, text] : prices) EXPECT_EQ(TExplorerWindowRules::gridPriceText(amount), text) << amount;
+    const std::pair<double, const char*> sums[] = {{0, "$0.00"}, {1234.567, "$1,234.57"}, {1e6, "$1,000,000.00"}};
+    for (const auto& [amount, text] : sums) EXPECT_EQ(TExplorerWindowRules::gridSumText(amount), text) << amount;
+}
+
 }  // namespace
 }  // namespace vyn

@@ -118,6 +118,7 @@ TEST_F(MainFormTest, TheToolBarAndTheMenus) {
     const Button buttons[] = {{"New", "New Planner", true},
                               {"Open", "Open File", true},
                               {"Save", "Save Planner", true},
+                              {"LOM", "Show List of Materials", true},
                               {"Setup", "Edit Sales Contact Information", true},
                               {"Help", "", false},
                               {"About", "", true}};
@@ -127,14 +128,14 @@ TEST_F(MainFormTest, TheToolBarAndTheMenus) {
     for (QAction* action : bar->actions()) {
         auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action));
         ASSERT_NE(button, nullptr);
-        ASSERT_LT(i, 6);
+        ASSERT_LT(i, 7);
         EXPECT_EQ(button->text(), buttons[i].caption);
         EXPECT_EQ(button->toolTip(), buttons[i].hint);
         EXPECT_EQ(action->isVisible(), buttons[i].visible) << buttons[i].caption.toStdString();
         EXPECT_EQ(button->size(), QSize(55, 22));
         ++i;
     }
-    EXPECT_EQ(i, 6);
+    EXPECT_EQ(i, 7);
     QStringList menus;
     for (QAction* a : form_->menuBar()->actions()) menus << a->text();
     EXPECT_EQ(menus, QStringList({"&File", "&Setup", "&Help"}));
