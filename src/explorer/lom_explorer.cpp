@@ -169,6 +169,10 @@ TCustomLOMExplorer::TCustomLOMExplorer(QWidget* parent) : QFrame(parent) {
     layout->addWidget(splitter_);
     tree_ = new TVynTreeView(splitter_);
     tree_->setObjectName("LOMTreeView");
+    // Long category names scroll rather than being cut short.
+    tree_->setTextElideMode(Qt::ElideNone);
+    tree_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tree_->header()->setStretchLastSection(false);
     list_ = new TLOMListView(splitter_);
     splitter_->addWidget(tree_);
     splitter_->addWidget(list_);

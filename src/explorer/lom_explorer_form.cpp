@@ -205,10 +205,14 @@ void TfrmLOMExplorer::buildExplorerPage(QWidget* page) {
     grid_ = new TQuoteGrid(panel);
     gridModel_ = std::make_unique<TQuoteGridModel>(rules_->Container().QuoteDataset());
     grid_->setModel(gridModel_.get());
-    for (int i = 0; i < TQuoteGridModel::kColumnCount; ++i) grid_->setColumnWidth(i, TQuoteGridModel::kDefaultWidths[i]);
+    for (int i = 0; i < TQuoteGridModel::kColumnCount; ++i) grid_->setBaseWidth(i, TQuoteGridModel::kDefaultWidths[i]);
     grid_->header()->setSectionResizeMode(TQuoteGridModel::colDesc, QHeaderView::Stretch);
     grid_->header()->setMinimumSectionSize(24);
-    connect(gridModel_.get(), &TQuoteGridModel::regrouped, grid_, [this] { grid_->expandAll(); });
+    connect(gridModel_.get(), &TQuoteGridModel::regrouped, grid_, [this] {
+        grid_->expandAll();
+        grid_->fitColumns();
+    });
+    connect(gridModel_.get(), &TQuoteGridModel::totalsChanged, grid_, [this] { grid_->fitColumns(); });
     footer_ = new TQuoteGridFooter(grid_, panel);
     connect(gridModel_.get(), &TQuoteGridModel::regrouped, footer_, [this] { footer_->update(); });
     connect(gridModel_.get(), &TQuoteGridModel::totalsChanged, footer_, [this] { footer_->update(); });
@@ -243,6 +247,7 @@ void TfrmLOMExplorer::FormCreate() {
     pages_->setCurrentIndex(tabMain);
     guarded([this] { rules_->Start(); });
     grid_->expandAll();
+    grid_->fitColumns();
 }
 
 void TfrmLOMExplorer::readSettings() {
@@ -256,7 +261,7 @@ void TfrmLOMExplorer::readSettings() {
         }
     }
     auto width = [this](int column, const std::optional<int>& value) {
-        if (value && *value >= 16 && *value <= 2000) grid_->setColumnWidth(column, *value);
+        if (value && *value >= 16 && *value <= 2000) grid_->setBaseWidth(column, *value);
     };
     width(TQuoteGridModel::colPartNo, s.PartWidth);
     width(TQuoteGridModel::colExtended, s.TotalWidth);

@@ -160,6 +160,8 @@ QVariant TQuoteGridModel::data(const QModelIndex& index, int role) const {
         if (column == colPrice || column == colExtended) return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
         return {};
     }
+    // A description cut short by its column is read in full from its tip.
+    if (role == Qt::ToolTipRole) return column == colDesc ? QVariant(toQString(fieldText(record, "Desc"))) : QVariant();
     if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
     if (column == colPrice || column == colExtended) {
         const double value = fieldValue(record, kFields[column]);
@@ -239,12 +241,37 @@ TQuoteGrid::TQuoteGrid(QWidget* parent) : QTreeView(parent) {
     setUniformRowHeights(true);
     setAllColumnsShowFocus(true);
     setExpandsOnDoubleClick(false);
+    setIndentation(14);
     setFrameShape(QFrame::NoFrame);
     header()->setSectionsMovable(false);
     header()->setStretchLastSection(false);
     header()->setSectionsClickable(false);
     // Grid lines in the button face colour.
     setStyleSheet("QTreeView::item { border-right: 1px solid palette(button); border-bottom: 1px solid palette(button); }");
+}
+
+void TQuoteGrid::setBaseWidth(int column, int width) {
+    if (column < 0 || column >= TQuoteGridModel::kColumnCount) return;
+    base_[column] = width;
+    fitColumns();
+}
+
+void TQuoteGrid::fitColumns() {
+    const TQuoteGridModel* m = gridModel();
+    if (!m) return;
+    const QFontMetrics metrics(font());
+    for (int column = 0; column < TQuoteGridModel::kColumnCount; ++column) {
+        if (column == TQuoteGridModel::colDesc) continue;
+        int needed = header()->fontMetrics().horizontalAdvance(m->headerData(column, Qt::Horizontal).toString()) + 12;
+        for (int g = 0; g < m->groupCount(); ++g) {
+            const QModelIndex group = m->index(g, 0);
+            for (int r = 0; r < m->rowCount(group); ++r)
+                needed = std::max(needed, metrics.horizontalAdvance(m->data(m->index(r, column, group)).toString()) + 10);
+        }
+        // The first column also holds the groups' branches.
+        if (column == 0) needed += indentation();
+        setColumnWidth(column, std::max(base_[column], needed));
+    }
 }
 
 TQuoteGridModel* TQuoteGrid::gridModel() const { return qobject_cast<TQuoteGridModel*>(model()); }

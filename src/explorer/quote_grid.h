@@ -90,9 +90,17 @@ public:
     TQuoteGridModel* gridModel() const;
     /// The records of the selected line rows.
     std::vector<int> selectedRecords() const;
+    /// The width a column has at least (the description column takes the rest).
+    void setBaseWidth(int column, int width);
+    int baseWidth(int column) const { return base_[column]; }
+    /// Each column as wide as its base width, or wider when its texts need it.
+    void fitColumns();
 
 protected:
     void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    int base_[TQuoteGridModel::kColumnCount] = {69, 72, 358, 67, 60};
 };
 
 /// Under the grid: "* Prices subject to change without notice" at the left and
