@@ -119,18 +119,18 @@ void TStringParser::Parse(const std::string& text) {
     StartParse();
     for (char c : FText) {
         if (c == ' ' || c == '(' || c == ')') {
-            emit(FToken, tkWordToken);
+            emitToken(FToken, tkWordToken);
             FToken.clear();
-            emit(std::string(1, c), tkDelimiterToken);
+            emitToken(std::string(1, c), tkDelimiterToken);
         } else {
             FToken += c;
         }
     }
-    emit(FToken, tkWordToken);
+    emitToken(FToken, tkWordToken);
     FToken.clear();
 }
 
-void TStringParser::emit(const std::string& raw, TTokenKind kind) {
+void TStringParser::emitToken(const std::string& raw, TTokenKind kind) {
     const std::string token = Trim(raw);
     if (token.empty()) return;
     HandleToken(token, kind);

@@ -144,7 +144,7 @@ protected:
     TGroup* FCurrentGroup = nullptr;
 
 private:
-    void emit(const std::string& raw, TTokenKind kind);
+    void emitToken(const std::string& raw, TTokenKind kind);
     std::string FText;
     std::string FToken;
 };

@@ -11,6 +11,7 @@
 #include <container/data_container.h>
 #include <controls/qt_platform.h>
 #include <controls/qt_text.h>
+#include <explorer/availability_code_wizard.h>
 #include <framework/base/paths.h>
 #include <framework/ini/framework_startup.h>
 #include <framework/persist/app_paths.h>
@@ -49,6 +50,8 @@ int main(int argc, char** argv) {
 
     TQtPlatform platform;
     setPlatform(&platform);
+    // A quote dataset whose availability check is on shows its wizard as a window.
+    TAvailabilityWizardWindows availabilityWizard;
     int code = 0;
     try {
         const std::string folder = args.isSet(root)
