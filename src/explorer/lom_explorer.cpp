@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -150,10 +151,22 @@ void TLOMListView::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void TLOMListView::contextMenuEvent(QContextMenuEvent* event) {
     if (!popup) return;
-    const QPoint at = event->reason() == QContextMenuEvent::Mouse
-                          ? event->globalPos()
-                          : viewport()->mapToGlobal(currentItem() ? visualItemRect(currentItem()).bottomLeft() : QPoint());
-    popup->popup(at);
+    if (event->reason() == QContextMenuEvent::Mouse) popup->popup(event->globalPos());
+    else popupAtCurrent();
+}
+
+void TLOMListView::popupAtCurrent() {
+    if (!popup) return;
+    popup->popup(viewport()->mapToGlobal(currentItem() ? visualItemRect(currentItem()).bottomLeft() : QPoint()));
+}
+
+void TLOMListView::keyPressEvent(QKeyEvent* event) {
+    // Shift+F10 opens the menu as the menu key does.
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        popupAtCurrent();
+        return;
+    }
+    TFlatTreeWidget::keyPressEvent(event);
 }
 
 // ---- the explorer ----

@@ -21,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -272,17 +273,26 @@ void TfrmLOMExplorer::readSettings() {
 
 void TfrmLOMExplorer::writeSettings() {
     TExplorerSettings s;
-    const QRect frame = geometry();
-    s.Left = frame.left();
-    s.Top = frame.top();
-    s.Width = frame.width();
-    s.Height = frame.height();
+    // The frame's place and the client's size: restoring them puts the window where it was.
+    s.Left = x();
+    s.Top = y();
+    s.Width = width();
+    s.Height = height();
     s.PartWidth = grid_->columnWidth(TQuoteGridModel::colPartNo);
     s.TotalWidth = grid_->columnWidth(TQuoteGridModel::colExtended);
     s.NetPriceWidth = grid_->columnWidth(TQuoteGridModel::colPrice);
     s.QuantityWidth = grid_->columnWidth(TQuoteGridModel::colQuantity);
     s.PaperSize = preview_->Rules().StoredPaperSize();
     TExplorerWindowRules::WriteSettings(s);
+}
+
+void TfrmLOMExplorer::keyPressEvent(QKeyEvent* event) {
+    // Escape cancels an edit or a menu, never the whole window (E&xit and the close button do).
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void TfrmLOMExplorer::done(int result) {

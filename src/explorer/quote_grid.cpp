@@ -9,6 +9,7 @@
 
 #include <QHeaderView>
 #include <QIntValidator>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
@@ -319,6 +320,16 @@ void TQuoteGrid::drawRow(QPainter* painter, const QStyleOptionViewItem& option, 
                       painter->fontMetrics().elidedText(caption, Qt::ElideRight, nameRect.width() - 2));
     const QRect sum(desc, row.top(), descWidth - 4, row.height());
     painter->drawText(sum, Qt::AlignRight | Qt::AlignVCenter, m->data(m->index(index.row(), TQuoteGridModel::colDesc)).toString());
+}
+
+void TQuoteGrid::keyPressEvent(QKeyEvent* event) {
+    // Shift+F10 opens the grid's menu as the menu key does.
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        const QRect at = visualRect(currentIndex());
+        emit customContextMenuRequested(at.isValid() ? at.bottomLeft() : QPoint(0, 0));
+        return;
+    }
+    QTreeView::keyPressEvent(event);
 }
 
 // ---- the footer ----

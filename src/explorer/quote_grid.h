@@ -98,6 +98,7 @@ public:
 
 protected:
     void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     int base_[TQuoteGridModel::kColumnCount] = {69, 72, 358, 67, 60};

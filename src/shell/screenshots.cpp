@@ -4,10 +4,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 
 #include <container/data_container.h>
+#include <explorer/lom_explorer_form.h>
 #include <framework/properties/string_list.h>
 #include <lom/sales_contact.h>
 #include <shell/about_box.h>
@@ -65,6 +67,14 @@ bool writeScreenshots(const QString& folder, TStartup& start) {
         dialog.PageControl1()->setCurrentIndex(1);
         ok &= save(dialog, folder, "sales-entity.png");
         dialog.close();
+    }
+
+    if (start.Container) {
+        // The explorer on the quote as it is, with one category listed.
+        TfrmLOMExplorer explorer(*start.Container, nullptr);
+        explorer.SearchEdit()->setText("ABK-4");
+        ok &= save(explorer, folder, "explorer.png");
+        explorer.hide();
     }
 
     TfrmMessage message;

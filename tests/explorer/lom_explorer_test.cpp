@@ -329,6 +329,8 @@ TEST_F(LOMExplorerFormTest, SaveAndOpenKeepTheLinesAndTheFileName) {
 TEST_F(LOMExplorerFormTest, ClosingKeepsThePlaceTheColumnsAndThePaper) {
     form_->Grid()->setColumnWidth(TQuoteGridModel::colPartNo, 91);
     form_->move(40, 30);
+    QTest::keyClick(form_.get(), Qt::Key_Escape);
+    EXPECT_TRUE(form_->isVisible()) << "Escape never closes the window";
     form_->ExitClick();
     EXPECT_EQ(form_->result(), QDialog::Rejected);
     TYARVINIFile ini(TExplorerWindowRules::settingsFileName());
@@ -338,6 +340,18 @@ TEST_F(LOMExplorerFormTest, ClosingKeepsThePlaceTheColumnsAndThePaper) {
     // The next window starts with them.
     TfrmLOMExplorer next(*container_, nullptr);
     EXPECT_EQ(next.Grid()->columnWidth(TQuoteGridModel::colPartNo), 91);
+    EXPECT_EQ(next.pos(), QPoint(40, 30));
+}
+
+TEST_F(LOMExplorerFormTest, TheKeyboardReachesEveryPopup) {
+    type("ABK-45");
+    QTest::keyClick(list(), Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_TRUE(form_->ExplorerMenu()->isVisible());
+    form_->ExplorerMenu()->close();
+    add("ABK-12", "Site");
+    QTest::keyClick(form_->Grid(), Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_TRUE(form_->GridMenu()->isVisible());
+    form_->GridMenu()->close();
 }
 
 TEST(LOMExplorerImages, FourFixedImagesThenOnePerPercent) {

@@ -1,7 +1,7 @@
 // explorer_run_test.cpp - the main window with the real explorer window: a
 // finished wizard run opens it on the quote; a part added to a custom group and
 // a new quantity are saved; Open of the file shows the same lines and totals;
-// the LOM button opens it on the quote as it is and Escape closes it.
+// the LOM button opens it on the quote as it is.
 #include <shell/explorer_window.h>
 
 #include <gtest/gtest.h>
@@ -79,6 +79,10 @@ TEST_F(ExplorerRunTest, NewFinishEditSaveAndOpenAgain) {
     Seen before, after;
     whenExplorerShows([&](TfrmLOMExplorer& explorer) {
         before = seen(explorer);
+        // The main window holds the planner just finished: the explorer can save it.
+        explorer.MenuBarMenuPop();
+        EXPECT_TRUE(explorer.Action("Save &Planner")->isEnabled());
+        EXPECT_TRUE(explorer.Action("Save Planner &As")->isEnabled());
         // A part from the tree into a custom group, then a new quantity.
         QTest::keyClicks(explorer.SearchEdit(), "ABK-45");
         explorer.AskGroupName = [] { return std::optional<std::string>("Site Work"); };
@@ -112,7 +116,10 @@ TEST_F(ExplorerRunTest, NewFinishEditSaveAndOpenAgain) {
         reopened = seen(explorer);
         const TLOMQuoteList& list = explorer.Rules().Quotes().QuoteList();
         quantity = list.Items(list.IndexOfPartNo("ABK-45"))->Quantity();
+        // Escape does not end the window; its close button does.
         QTest::keyClick(&explorer, Qt::Key_Escape);
+        EXPECT_TRUE(explorer.isVisible());
+        explorer.close();
     });
     form_->OpenFile(saved);
     EXPECT_EQ(reopened.lines, after.lines);
