@@ -58,10 +58,14 @@ TfrmLOMExplorer::TfrmLOMExplorer(TDataContainer& container, TPlannerSession* ses
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
     AskGroupName = [this]() -> std::optional<std::string> {
-        bool ok = false;
-        const QString name = QInputDialog::getText(this, "New Group Entry", "Group Name", QLineEdit::Normal, {}, &ok);
-        if (!ok) return std::nullopt;
-        return fromQString(name);
+        QInputDialog ask(this);
+        ask.setWindowTitle("New Group Entry");
+        ask.setLabelText("Group Name");
+        ask.setInputMode(QInputDialog::TextInput);
+        // Wide enough for its title and a long group name.
+        ask.setMinimumWidth(320);
+        if (ask.exec() != QDialog::Accepted) return std::nullopt;
+        return fromQString(ask.textValue());
     };
 
     auto* layout = new QVBoxLayout(this);

@@ -247,8 +247,6 @@ TQuoteGrid::TQuoteGrid(QWidget* parent) : QTreeView(parent) {
     header()->setSectionsMovable(false);
     header()->setStretchLastSection(false);
     header()->setSectionsClickable(false);
-    // Grid lines in the button face colour.
-    setStyleSheet("QTreeView::item { border-right: 1px solid palette(button); border-bottom: 1px solid palette(button); }");
 }
 
 void TQuoteGrid::setBaseWidth(int column, int width) {
@@ -293,6 +291,16 @@ void TQuoteGrid::drawRow(QPainter* painter, const QStyleOptionViewItem& option, 
     const TQuoteGridModel* m = gridModel();
     if (!m || !m->isGroup(index)) {
         QTreeView::drawRow(painter, option, index);
+        // Grid lines in the button face colour, under the row and between its cells.
+        painter->save();
+        painter->setPen(palette().color(QPalette::Button).darker(108));
+        const QRect row = option.rect;
+        painter->drawLine(row.left(), row.bottom(), row.right(), row.bottom());
+        for (int c = 0; c < TQuoteGridModel::kColumnCount - 1; ++c) {
+            const int x = header()->sectionViewportPosition(c) + header()->sectionSize(c) - 1;
+            painter->drawLine(x, row.top(), x, row.bottom());
+        }
+        painter->restore();
         return;
     }
     // A group row: its name from the branch to the description column, its sum in that column.
