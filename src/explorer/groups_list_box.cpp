@@ -41,8 +41,9 @@ int TQtGroupLabelMetrics::textHeight(const std::string&) const { return QFontMet
 
 int TQtGroupLabelMetrics::wrappedTextHeight(const std::string& text, int width) const {
     const QFontMetrics fm(font_);
-    if (text.empty()) return fm.height();
-    const QRect r = fm.boundingRect(QRect(0, 0, std::max(width, 1), 1 << 20), Qt::TextWordWrap, toQString(text));
+    // Without room for a description (a narrow box) the row keeps one line.
+    if (text.empty() || width <= 0) return fm.height();
+    const QRect r = fm.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, toQString(text));
     return std::max(r.height(), fm.height());
 }
 
@@ -155,10 +156,17 @@ void TCustomGroupLabel::paintEvent(QPaintEvent*) {
             bold.setBold(true);
             p.setFont(bold);
             p.setPen(pal.color(QPalette::ButtonText));
-            // Centred on the band, clear of the radio button on its left.
+            // Centred on the band, clear of the radio button on its left; in a
+            // band too narrow for it the text starts there and is cut short.
             const int inset = radioRect_.isNull() ? 2 : radioRect_.right() + 4;
-            p.drawText(band.adjusted(inset, 0, -inset, 0), Qt::AlignCenter | Qt::TextSingleLine,
-                       toQString(box_->Model().HeaderText(groupIndex_)));
+            const QRect textRect = band.adjusted(inset, 0, -inset, 0);
+            const QString header = toQString(box_->Model().HeaderText(groupIndex_));
+            const QFontMetrics bm(bold);
+            if (bm.horizontalAdvance(header) <= textRect.width())
+                p.drawText(textRect, Qt::AlignCenter | Qt::TextSingleLine, header);
+            else
+                p.drawText(band.adjusted(inset, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                           bm.elidedText(header, Qt::ElideRight, band.width() - inset - 2));
             p.setFont(font());
             if (!radioRect_.isNull()) {
                 QStyleOptionButton radio;

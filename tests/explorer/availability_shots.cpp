@@ -72,6 +72,23 @@ int main(int argc, char** argv) {
     const std::string quote = out + "availability.mzt";
     source.SaveQuotationFile(quote);
 
+    if (!stay) {
+        // The box on its own: as created, and wider with room for descriptions.
+        for (int width : {185, 300}) {
+            vyn::TGroupsListBox box;
+            box.SetShowChecks(true);
+            box.SetShowHeader(true);
+            box.SetShowSavings(true);
+            box.SetListType(vyn::ltReplacement);
+            box.SetCodes(codes.Codes());
+            box.SetActiveIndex(0);
+            if (width != 185) box.resize(width, 240);
+            box.show();
+            QApplication::processEvents();
+            box.grab().save(QString::fromStdString(out + "box_" + std::to_string(width) + ".png"));
+        }
+    }
+
     vyn::TQuoteDataset& qds = *container.QuoteDataset();
     qds.SetAvailability(&codes);
     qds.SetCheckAvailability(true);
