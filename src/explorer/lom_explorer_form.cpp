@@ -416,7 +416,10 @@ void TfrmLOMExplorer::ContractNodes() { grid_->collapseAll(); }
 
 void TfrmLOMExplorer::OpenLOMClick() {
     guarded([this] {
-        if (rules_->OpenLOM()) grid_->expandAll();
+        if (!rules_->OpenLOM()) return;
+        // A quotation opened over the preview is shown where it can be edited.
+        if (pages_->currentIndex() != tabMain) pages_->setCurrentIndex(tabMain);
+        grid_->expandAll();
     });
 }
 

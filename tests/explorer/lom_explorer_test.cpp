@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QSplitter>
+#include <QTabBar>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -318,8 +319,14 @@ TEST_F(LOMExplorerFormTest, SaveAndOpenKeepTheLinesAndTheFileName) {
     app_->platform().fileAnswers = {app_->root() + "data/M_lom.dat"};
     form_->OpenLOMClick();
     EXPECT_EQ(messages(), std::vector<std::string>{"Invalid File Format for " + app_->root() + "data/M_lom.dat"});
+    // Opened over the preview, the quotation comes back to "Explorer View".
+    add("ABK-18", "Site");
+    QTabBar* tabs = form_->Pages()->findChild<QTabBar*>();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    ASSERT_EQ(form_->Pages()->currentIndex(), 1);
     app_->platform().fileAnswers = {app_->root() + "job.mzt"};
     form_->OpenLOMClick();
+    EXPECT_EQ(form_->Pages()->currentIndex(), 0);
     ASSERT_EQ(lines().Count(), 1);
     EXPECT_EQ(lines().Items(0)->Quantity(), 5);
     EXPECT_EQ(form_->GridModel()->groupCount(), 1);

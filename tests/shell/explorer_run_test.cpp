@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -20,7 +21,11 @@
 #include <lom/quote_list.h>
 #include <planner/planner_controller.h>
 #include <planner/planner_file.h>
+#include <controls/property_edit.h>
+#include <datasets/dataset.h>
+#include <lom/sales_contact.h>
 #include <shell/main_form.h>
+#include <shell/sales_contact_dialog.h>
 
 #include "shell/shell_test_support.h"
 
@@ -146,6 +151,40 @@ TEST_F(ExplorerRunTest, TheLOMButtonOpensTheQuoteAsItIs) {
     // Without explorer windows the button cannot be used.
     TfrmVynMainForm bare(*container_, TWizardFactory{});
     EXPECT_FALSE(bare.ToolButton("LOM")->isEnabled());
+}
+
+TEST_F(ExplorerRunTest, VynPlannerEditsTheSalesContactAndTheDatasetFollows) {
+    TfrmLOMExplorer explorer(*container_, &form_->Session());
+    explorer.show();
+    TDataSet* contacts = container_->component<TDataSet>("SalesContactInfo");
+    ASSERT_NE(contacts, nullptr);
+    auto play = [&](bool ok) {
+        QTimer timer;
+        timer.setInterval(10);
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            auto* dialog = dynamic_cast<TfrmSalesContactInformation*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            timer.stop();
+            QApplication::setActiveWindow(dialog);
+            for (TYARVPropertyEdit* e : dialog->Fields())
+                if (e->AttachedProperty().Prop() == "SalesContact.CompanyName") {
+                    e->setFocus();
+                    e->selectAll();
+                    QTest::keyClicks(e, "Northern Uplink");
+                }
+            (ok ? dialog->OKButton() : dialog->CancelButton())->click();
+        });
+        timer.start();
+        explorer.VynPlannerClick();
+    };
+    const std::string before = container_->SalesContactInformation()->SalesContact()->CompanyName;
+    play(false);
+    EXPECT_EQ(container_->SalesContactInformation()->SalesContact()->CompanyName, before);
+    play(true);
+    EXPECT_EQ(container_->SalesContactInformation()->SalesContact()->CompanyName, "Northern Uplink");
+    ASSERT_TRUE(contacts->Active());
+    EXPECT_EQ(contacts->FieldByName("CompanyName")->AsString(), "Northern Uplink");
+    EXPECT_TRUE(explorer.isVisible()) << "closing the dialog leaves the explorer";
 }
 
 }  // namespace
