@@ -23,17 +23,17 @@ VYN_IMPLEMENT_CLASS(TLOMQuoteEntry, TLOMEntry) {
         [](E& e, const std::string& v) { e.SetRootPartNumber(v); });
     b.prop("PricePerFoot", &E::PricePerFoot, &E::SetPricePerFoot);
     b.prop("BaseCablePrice", &E::BaseCablePrice, &E::SetBaseCablePrice);
-    b.prop("IsCable", &E::IsCable, &E::SetIsCable).def(false);
+    b.prop("IsCable", &E::IsCable, &E::SetIsCable);
     b.prop("CableLength", &E::CableLength, &E::SetCableLength);
-    b.prop("Option", &E::Option, &E::SetOption).def(false);
+    b.prop("Option", &E::Option, &E::SetOption);
     b.prop("Quantity", &E::Quantity, &E::SetQuantity);
     b.prop("SubTotal", &E::SubTotal, &E::SetSubTotal).stored(false);
     b.prop("TotalCost", &E::TotalCost, &E::SetTotalCost).stored(false);
     b.custom<double>("Extended", [](const E& e) { return e.Extended(); }, [](E&, const double&) {}).stored(false);
     b.prop("GroupTotal", &E::GroupTotal, &E::SetGroupTotal).stored(false);
-    b.prop("AvailabilityChecked", &E::AvailabilityChecked, &E::SetAvailabilityChecked).def(false);
+    b.prop("AvailabilityChecked", &E::AvailabilityChecked, &E::SetAvailabilityChecked);
     b.prop("Group", &E::Group, &E::SetGroup);
-    b.prop("Main", &E::Main, &E::SetMain).def(false);
+    b.prop("Main", &E::Main, &E::SetMain);
 }
 
 TLOMQuoteEntry::~TLOMQuoteEntry() {
