@@ -38,13 +38,16 @@ TField* TDbEdit::field() const {
 void TDbEdit::reload() {
     TField* f = field();
     const bool hasRecord = f && !f->DataSet()->IsEmpty();
-    setText(hasRecord ? toQString(f->AsString()) : QString());
+    const QString value = hasRecord ? toQString(f->AsString()) : QString();
+    // Another value read from the field starts at its beginning, focused or not (a
+    // long company name shows its start); the same value read back after our own
+    // write keeps the cursor where the user left it.
+    const int cursor = value == text() && hasFocus() ? cursorPosition() : 0;
+    setText(value);
     setReadOnly(!hasRecord || f->ReadOnly());
     const bool isText = f && (f->DataType() == TFieldType::ftString || f->DataType() == TFieldType::ftWideString);
     setMaxLength(isText && f->Size() > 0 ? f->Size() : 32767);
-    // A value read from the field starts at its beginning (setting the length puts the
-    // cursor at the end again); one being typed keeps its cursor.
-    if (!hasFocus()) setCursorPosition(0);
+    setCursorPosition(cursor);  // setting the length puts the cursor at the end again
     setModified(false);
 }
 

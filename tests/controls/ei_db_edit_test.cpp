@@ -174,5 +174,39 @@ TEST(EIDbEditSourceTest, RefusesCharactersTheFilesCannotHoldAndNamesThem) {
     edit.setDataSource(nullptr);
 }
 
+TEST(EIDbEditSourceTest, AValueReadWhileFocusedStartsAtItsBeginning) {
+    testing::startDatasetTests();
+    const std::string longName = "Kerrow Antenna Systems International Holdings Limited";
+    TQuoteDataset qds(nullptr);
+    qds.QuoteList().AddNew()->SetDesc("Feed horn");
+    qds.QuoteList().AddNew()->SetDesc(longName);
+    qds.SetFieldSet(QuoteFieldSet());
+    qds.Open();
+    TDataSource source(nullptr);
+    source.SetDataSet(&qds);
+    TEIDbEdit edit;
+    edit.resize(80, 24);  // narrower than the long value
+    edit.setDataSource(&source);
+    edit.setDataField("Desc");
+    edit.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&edit));
+    edit.setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(edit.hasFocus());
+
+    // Moving to the record with the long value shows its start, not its end.
+    qds.Next();
+    EXPECT_EQ(edit.text(), toQString(longName));
+    EXPECT_EQ(edit.cursorPosition(), 0);
+
+    // A value typed and written back keeps the cursor where the typing left it.
+    edit.setCursorPosition(6);
+    QTest::keyClicks(&edit, "XY");
+    ASSERT_TRUE(edit.updateRecord());
+    EXPECT_EQ(edit.text(), toQString("KerrowXY Antenna Systems International Holdings Limited"));
+    EXPECT_EQ(edit.cursorPosition(), 8);
+    edit.setDataSource(nullptr);
+}
+
 }  // namespace
 }  // namespace vyn
