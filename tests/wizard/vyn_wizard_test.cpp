@@ -285,7 +285,8 @@ TEST_F(WizardWindowTest, FocusStartsOnThePagesFirstFieldAndTabReadsInOrder) {
                                   "dbedtCompanyName"}));
     next();
     EXPECT_EQ(focused(), "propedtAntennaSize");
-    next();
+    // Enter in a field takes its value and goes on, as Next does.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(focused(), "propedtBand");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), wizard_->BackButton());
@@ -313,13 +314,11 @@ TEST_F(WizardWindowTest, TheIFLLengthsSitUnderTheirHeadingAndTabGoesAlongTheRows
                                   "propedtTransmitWaveGuide", "propedtRunsTWaveGuide"}));
 }
 
-// A typed length is taken, or refused with the reason and the old length shown.
+// A typed length is taken, or refused with the reason and the old length shown;
+// Enter after a taken length goes on to the next page, after a refused one stays.
 TEST_F(WizardWindowTest, ATypedLengthIsTakenOrRefusedWithTheReason) {
     choose("propedtAntennaSize", "3.7 Meter");
-    logic().Pages().SetActivePage(wpMotorizationContinued);
-    QApplication::processEvents();
     TCustomPropertyEdit* length = wizard_->Edit("propedtControlCableLength");
-    EXPECT_FALSE(length->isReadOnly());
     struct Case {
         const char* typed;
         Qt::Key confirm;
@@ -329,6 +328,9 @@ TEST_F(WizardWindowTest, ATypedLengthIsTakenOrRefusedWithTheReason) {
     const Case cases[] = {{"250", Qt::Key_Return, 250, false}, {"130", Qt::Key_Return, 250, true},
                           {"300", Qt::Key_Tab, 300, false},    {"x", Qt::Key_Tab, 300, true}};
     for (const Case& c : cases) {
+        logic().Pages().SetActivePage(wpMotorizationContinued);
+        QApplication::processEvents();
+        EXPECT_FALSE(length->isReadOnly());
         length->setFocus();
         length->selectAll();
         platform().messages.clear();
@@ -338,8 +340,13 @@ TEST_F(WizardWindowTest, ATypedLengthIsTakenOrRefusedWithTheReason) {
         EXPECT_EQ(fromQString(length->text()), std::to_string(c.kept)) << c.typed;
         ASSERT_EQ(platform().messages.size(), c.told ? 1u : 0u) << c.typed;
         if (c.told) { EXPECT_NE(platform().messages[0].text.find("is not a valid length"), std::string::npos); }
+        if (c.confirm == Qt::Key_Return) {
+            EXPECT_EQ(logic().Pages().ActivePage() == wpMotorizationContinued, c.told) << c.typed;
+        }
     }
     // Up and Down step it as the spin button does.
+    logic().Pages().SetActivePage(wpMotorizationContinued);
+    QApplication::processEvents();
     length->setFocus();
     QTest::keyClick(length, Qt::Key_Up);
     EXPECT_EQ(logic().Controller().MotorCableLength(), 325);

@@ -236,8 +236,11 @@ bool TPropertyEditLogic::KeyDown(int key) {
         return true;
     }
     if (key != kKeyEnter && key != kKeyUp && key != kKeyDown) return false;
+    enterRefused_ = false;
     DoKeyAction(key);
-    return true;
+    // Enter that wrote the text goes on to the window (its default button); Enter
+    // whose text was refused stays here, so the user can correct it.
+    return key != kKeyEnter || enterRefused_;
 }
 
 void TPropertyEditLogic::DoKeyAction(int key) {
@@ -251,6 +254,7 @@ void TPropertyEditLogic::DoKeyAction(int key) {
         setText(Editor()->GetValue());
     } catch (const std::exception&) {
         // Editors that want the user told have told them already.
+        enterRefused_ = true;
         setText(Editor()->GetValue());
     }
 }

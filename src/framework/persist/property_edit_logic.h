@@ -82,7 +82,8 @@ public:
     /// dropped: Up and Down move its selection, Enter writes it, Escape and F4 close
     /// it. Otherwise: F4 drops a value list down (Space too when nothing can be
     /// typed), Up and Down step to the previous or next value (a spin control
-    /// spins), Enter writes the typed text.
+    /// spins), Enter writes the typed text and is swallowed only when the text was
+    /// refused (a written Enter goes on to the window's default button).
     bool KeyDown(int key);
     /// The button (drop-down or ellipsis) was clicked.
     void ButtonClick();
@@ -145,6 +146,7 @@ protected:
     bool popUpShown_ = false;
     int popUpIndex_ = -1;
     bool textSelected_ = false;
+    bool enterRefused_ = false;  // the last Enter's text was refused
     int buttonWidth_ = 15;
 
 private:

@@ -142,13 +142,15 @@ TEST_F(PropertyEditLogicTest, NoticesOfOtherComponentsAreIgnored) {
     EXPECT_TRUE(control.Enabled());
 }
 
+// Enter that wrote the text is not swallowed (the window's default button gets
+// it); Enter whose text was refused is, so the user stays on the field.
 TEST_F(PropertyEditLogicTest, EnterWritesOrSilentlyRestores) {
     subject.attributes = 0;
     subject.FChoice = "old";
     bind();
     control.TextEdited("new");
     EXPECT_EQ(subject.Choice(), "old");  // typing alone writes nothing
-    EXPECT_TRUE(control.KeyDown(kKeyEnter));
+    EXPECT_FALSE(control.KeyDown(kKeyEnter));
     EXPECT_EQ(subject.Choice(), "new");
 
     control.TextEdited("bad");
@@ -165,7 +167,7 @@ TEST_F(PropertyEditLogicTest, AutoUpdateWritesEveryChangeAndEnterDoesNothing) {
     control.TextEdited("abc");
     EXPECT_EQ(subject.Choice(), "abc");
     const int writes = subject.writes;
-    control.KeyDown(kKeyEnter);
+    EXPECT_FALSE(control.KeyDown(kKeyEnter));
     EXPECT_EQ(subject.writes, writes);
 }
 
