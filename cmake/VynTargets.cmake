@@ -22,16 +22,54 @@ function(vyn_test name)
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1")
 endfunction()
 
-# The core never links Qt: fail the configure step when one of its targets does.
+# vyn_link_closure(target out [STOP t...]): every target and library `target`
+# reaches through its own and its dependencies' links (INTERFACE links of
+# imported targets included), not descending below the STOP targets.
+function(vyn_link_closure target out)
+  cmake_parse_arguments(ARG "" "" "STOP" ${ARGN})
+  set(seen "")
+  set(todo ${target})
+  while(todo)
+    list(POP_FRONT todo t)
+    if(t IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${t})
+    if(NOT TARGET ${t} OR (NOT t STREQUAL target AND t IN_LIST ARG_STOP))
+      continue()
+    endif()
+    get_target_property(libs ${t} LINK_LIBRARIES)
+    get_target_property(ilibs ${t} INTERFACE_LINK_LIBRARIES)
+    foreach(l IN LISTS libs ilibs)
+      # A static library lists its private links as $<LINK_ONLY:lib>.
+      string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" l "${l}")
+      if(l AND NOT l MATCHES "-NOTFOUND$" AND NOT l MATCHES "^\\$<")
+        list(APPEND todo ${l})
+      endif()
+    endforeach()
+  endwhile()
+  list(REMOVE_ITEM seen ${target})
+  set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
+# vyn_forbid_links(target REGEX re WHY text [EXCEPT_THROUGH t...]): fail the
+# configure step when `target` reaches a library matching `re`, other than
+# through the EXCEPT_THROUGH targets.
+function(vyn_forbid_links target)
+  cmake_parse_arguments(ARG "" "REGEX;WHY" "EXCEPT_THROUGH" ${ARGN})
+  vyn_link_closure(${target} reached STOP ${ARG_EXCEPT_THROUGH})
+  foreach(l IN LISTS reached)
+    if(l MATCHES "${ARG_REGEX}")
+      message(FATAL_ERROR "${target} reaches ${l}; ${ARG_WHY}")
+    endif()
+  endforeach()
+endfunction()
+
+# The core never reaches Qt, directly or through another library.
 function(vyn_check_core_targets)
   get_property(targets GLOBAL PROPERTY VYN_CORE_TARGETS)
   foreach(t IN LISTS targets)
-    get_target_property(libs ${t} LINK_LIBRARIES)
-    foreach(l IN LISTS libs)
-      if(l MATCHES "^Qt")
-        message(FATAL_ERROR "core target ${t} links ${l}; the core must stay Qt-free")
-      endif()
-    endforeach()
+    vyn_forbid_links(${t} REGEX "^Qt" WHY "the core must stay Qt-free")
   endforeach()
 endfunction()
 

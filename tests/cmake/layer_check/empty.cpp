@@ -1,0 +1,1 @@
+// Nothing to compile: the layer-check project is only configured.
