@@ -149,8 +149,7 @@ public:
             return;
         }
         if (!FileExists(options.from)) throw CliError("\"" + options.from + "\" does not exist");
-        const int kind = DetectFileKind(options.from);
-        if (kind != 1 && kind != 3) throw CliError("\"" + options.from + "\" is not a planner file");
+        if (!IsPlannerKind(DetectFileKind(options.from))) throw CliError("\"" + options.from + "\" is not a planner file");
         TMemoryStream image;
         image.LoadFromFile(options.from);
         planner().LoadPlanner(image);

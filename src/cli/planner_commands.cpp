@@ -24,9 +24,8 @@ namespace vyn::cli {
 namespace {
 
 void buildQuote(const std::string& from, const std::string& quoteFile) {
-    const int kind = DetectFileKind(from);
     if (!FileExists(from)) throw CliError("\"" + from + "\" does not exist");
-    if (kind != 1 && kind != 3) throw CliError("\"" + from + "\" is not a planner file");
+    if (!IsPlannerKind(DetectFileKind(from))) throw CliError("\"" + from + "\" is not a planner file");
     TDataContainer container(nullptr);
     const TStringList& errors = container.LoadErrors();
     if (errors.Count() > 0) {
@@ -53,7 +52,7 @@ void addPlannerCommands(CLI::App& app, CliContext&) {
     CLI::App* filekind = app.add_subcommand(
         "filekind", "The kind of a file by its signature: 0 unknown, 1 old planner, 2 quotation, 3 planner");
     filekind->add_option("FILE", *file, "Any file")->required();
-    filekind->callback([file] { std::cout << DetectFileKind(*file) << "\n"; });
+    filekind->callback([file] { std::cout << static_cast<int>(DetectFileKind(*file)) << "\n"; });
 
     // The quote group may already exist (quotation files add it).
     CLI::App* quote = nullptr;

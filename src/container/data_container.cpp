@@ -81,7 +81,9 @@ TDataContainer::TDataContainer(TComponent* owner, TListStartLoad onListStart, TL
     auto table = [&](const char* name) { return createCatalogComponent(this, *specs.at(name)); };
     std::vector<TComponent*> pending;
 
-    auto* locale = make<TLocaleSaver>(this, "LocaleSaver1", pending);  // 1
+    // The components in the container's own order: files and the component table
+    // list them so, and each is loaded after the ones before it.
+    auto* locale = make<TLocaleSaver>(this, "LocaleSaver1", pending);
     locale->FCurrencyString = "$";
     locale->FCurrencyFormat = 0;
     locale->FNegCurrFormat = 0;
@@ -93,16 +95,16 @@ TDataContainer::TDataContainer(TComponent* owner, TListStartLoad onListStart, TL
     locale->Loaded();
     pending.pop_back();
 
-    auto* sizes = as<TAntennaSizesData>(table("AntennaSizesData1"));  // 2
+    auto* sizes = as<TAntennaSizesData>(table("AntennaSizesData1"));
     auto* motors = as<TMotorData>(table("MotorData1"));
     auto* antennas = as<TAntennaData>(table("AntennaData1"));
     auto* kits = as<TAxisPolKitData>(table("AxisPolKitData1"));
     auto* descData = as<TDescData>(table("DescData1"));
-    auto* feeds = as<TFeedData>(table("FeedData1"));  // 7
-    FLOMNodeData = make<TLOMNodeData>(this, "LOMNodeData1", pending);  // 8
+    auto* feeds = as<TFeedData>(table("FeedData1"));
+    FLOMNodeData = make<TLOMNodeData>(this, "LOMNodeData1", pending);
     applyDataContainerSettings(*FLOMNodeData);
-    auto* descParts = as<TDescParts>(table("DescParts1"));  // 9
-    FQuoteDataset = make<TQuoteDataset>(this, "QuoteDataset1", pending);  // 10
+    auto* descParts = as<TDescParts>(table("DescParts1"));
+    FQuoteDataset = make<TQuoteDataset>(this, "QuoteDataset1", pending);
     setUpQuoteDataset(*FQuoteDataset, FLOMNodeData, QuoteFieldSet());
     auto* quoteSource = make<TDataSource>(this, "QuoteDataSource", pending);
     FSaveDialog = make<TFileDialogSettings>(this, "SaveDialog1", pending);
@@ -115,52 +117,52 @@ TDataContainer::TDataContainer(TComponent* owner, TListStartLoad onListStart, TL
     FOpenDialog->FFilter = kOpenFilter;
     FOpenDialog->FFilterIndex = 0;
     FOpenDialog->FOptions = "ofHideReadOnly,ofPathMustExist,ofFileMustExist,ofEnableSizing";
-    auto* options = as<TOptionsData>(table("OptionsData1"));  // 14
+    auto* options = as<TOptionsData>(table("OptionsData1"));
     auto* motorAccess = as<TMotorAccess>(table("MotorAccess1"));
     table("ImageInfo1");
-    auto* charges = make<TAddChargesData>(this, "AddChargesData1", pending);  // 17
+    auto* charges = make<TAddChargesData>(this, "AddChargesData1", pending);
     applyDataContainerSettings(*charges, FLOMNodeData);
-    auto* strings = make<TStringContainer>(this, "StringContainer1", pending);  // 18
+    auto* strings = make<TStringContainer>(this, "StringContainer1", pending);
     strings->SetSorted(true);
     for (const char* group : {"Antenna Components", "Feed Components", "Motorization Components",
                               "Optional Components"})
         strings->Strings().Add(group);
-    auto* feedHeat = as<TFeedHeatData>(table("FeedHeatData1"));  // 19
+    auto* feedHeat = as<TFeedHeatData>(table("FeedHeatData1"));
     auto* mounts = as<TAntennaMounts>(table("AntennaMounts1"));
     auto* stdOptions = as<TSTDOptions>(table("STDOptions1"));
     auto* stdSpares = as<TSTDSpares>(table("STDSpares1"));
     auto* ifl = as<TIFLCableData>(table("IFLCableData1"));
-    auto* dehydrators = as<TDehydratorData>(table("DehydratorData1"));  // 24
-    FPlanner = make<TVynPlannerController2>(this, "VynPlannerController21", pending);  // 25
-    FSalesContactInformation = make<TSalesContactInformation>(this, "SalesContactInformation1", pending);  // 26
+    auto* dehydrators = as<TDehydratorData>(table("DehydratorData1"));
+    FPlanner = make<TVynPlannerController2>(this, "VynPlannerController21", pending);
+    FSalesContactInformation = make<TSalesContactInformation>(this, "SalesContactInformation1", pending);
     setMakersOwnCompany(*FSalesContactInformation->SalesEntity());
     FSalesContactInformation->SetPath("bin\\");
     FSalesContactInformation->SetFileName("SalesContact.dat");
     FSalesContactInformation->SetIniFileName("SalesContact.INI");
-    auto* salesInfo = make<TAttachPropDataSet>(this, "SalesContactInfo", pending);  // 27
+    auto* salesInfo = make<TAttachPropDataSet>(this, "SalesContactInfo", pending);
     salesInfo->SetDelimiter('\0');
     salesInfo->SetStringWidth(128);
     salesInfo->AttachClass().SetComponent(FSalesContactInformation);
     salesInfo->AttachClass().SetProp("SalesContact");
     salesInfo->SetFieldSet(SalesContactFieldSet());
-    table("TypeApprovedData1");  // 28
-    FReportDataset = make<TQuoteDataset>(this, "ReportDataset", pending);  // 29
+    table("TypeApprovedData1");
+    FReportDataset = make<TQuoteDataset>(this, "ReportDataset", pending);
     setUpQuoteDataset(*FReportDataset, FLOMNodeData, ReportFieldSet());
-    auto* contactSource = make<TDataSource>(this, "ContactDataSource", pending);  // 30
+    auto* contactSource = make<TDataSource>(this, "ContactDataSource", pending);
     auto* reportSource = make<TDataSource>(this, "ReportDatasource", pending);
     auto* salesSource = make<TDataSource>(this, "SalesContactDatasource", pending);
-    auto* contactInfo = make<TAttachPropDataSet>(this, "ContactInfoDataset", pending);  // 33
+    auto* contactInfo = make<TAttachPropDataSet>(this, "ContactInfoDataset", pending);
     contactInfo->SetDelimiter('\0');
     contactInfo->SetStringWidth(300);
     contactInfo->AttachClass().SetComponent(FReportDataset);
     contactInfo->AttachClass().SetProp("QuoteList.ContactInfo");
     contactInfo->SetFieldSet(ContactFieldSet());
-    table("HotAirDeIceData1");  // 34
+    table("HotAirDeIceData1");
     table("SnowShieldsData1");
     table("AntiIceData1");
-    FListController = make<TYARVListController>(this, "YARVListController1", pending);  // 37
+    FListController = make<TYARVListController>(this, "YARVListController1", pending);
     FListController->SetMultiThreaded(false);
-    table("FeedImages1");  // 38
+    table("FeedImages1");
     table("AntennaIFLData1");
 
     // References, resolved once every component exists.

@@ -217,7 +217,7 @@ bool TPlannerSession::OpenDialog() {
     return true;
 }
 
-int TPlannerSession::Open(const std::string& fileName) {
+TFileKind TPlannerSession::Open(const std::string& fileName) {
     FLastOpenedName = fileName;
     TPlannerDocument doc = documentOf(FImage, FPlannerFileName, FTreeEnabled);
     TPlannerFileHooks hooks;
@@ -226,8 +226,8 @@ int TPlannerSession::Open(const std::string& fileName) {
         else Platform().showMessage(quotationRefusedText(name));
     };
     hooks.UpdateStatus = [this] { updateStatus(*FContainer.Planner()); };
-    const int kind = OpenFile(doc, *FContainer.Planner(), fileName, hooks);
-    if (kind == 1 || kind == 3) {
+    const TFileKind kind = OpenFile(doc, *FContainer.Planner(), fileName, hooks);
+    if (IsPlannerKind(kind)) {
         replaceImage(FImage, doc.Image);
         FTreeEnabled = doc.SectionTreeEnabled;
         FPlannerFileName = doc.PlannerFileName;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include <framework/persist/stream.h>
+#include <planner/planner_file.h>
 
 namespace vyn {
 
@@ -136,7 +137,7 @@ public:
     /// writes; a quotation opens in the explorer (refused with a message when
     /// there is none); a planner that cannot be read or an unknown file is
     /// refused with a message and changes nothing. Answers the kind.
-    int Open(const std::string& fileName);
+    TFileKind Open(const std::string& fileName);
     /// The LOM explorer, modal while the main window is hidden; with a file the
     /// container's quote dataset loads it first (an error then reaches the
     /// caller and no window opens). The explorer's file name when it closes

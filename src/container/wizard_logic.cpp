@@ -101,43 +101,46 @@ const std::vector<TWizardControlSpec>& wizardControls() {
         {"propedtAntennaSize", "AntennaSize", "Antenna Size:", wpAntennaSize},
         {"propedtTypeApproval", "TypeApproval", "Type Approval:", wpAntennaSize},
         {"propedtBand", "Band", "Frequency Band:", wpFrequencyBand},
-        {"propedtFeedPolarization", "Polarization", "Polarization:", wpPolarization, false, kNoPolarizationText},
-        {"partedtFeedSelection", "FeedSystem", "Feed System: ", wpSelectAvailableFeed, true},
-        {"propedtMotorizationUpgradeable", "MotorUpgrade", "Motorization Upgradeable:", wpMotorization, false, "",
-         false, true},
+        {"propedtFeedPolarization", "Polarization", "Polarization:", wpPolarization, {.NoMatch = kNoPolarizationText}},
+        {"partedtFeedSelection", "FeedSystem", "Feed System: ", wpSelectAvailableFeed, {.PartEdit = true}},
+        {"propedtMotorizationUpgradeable", "MotorUpgrade", "Motorization Upgradeable:", wpMotorization,
+         {.Hidden = true}},
         {"propedtMotorization", "IncludeMotorization", "Motorization:", wpMotorization},
         {"propedtSatelliteTracking", "MotorTracking", "Satellite Tracking:", wpMotorizationContinued},
         {"propedtMotorVoltage", "MotorVoltage", "Motor Voltage:", wpMotorizationContinued},
         {"propedtMotorSpeed", "MotorSpeed", "Motor Speed:", wpMotorizationContinued},
         // Typed lengths are taken on leaving the field too, so a length is never shown but not kept.
-        {"propedtControlCableLength", "MotorCableLength", "Control Cable Length:", wpMotorizationContinued, false, "",
-         true},
+        {"propedtControlCableLength", "MotorCableLength", "Control Cable Length:", wpMotorizationContinued,
+         {.UpdateOnExit = true}},
         {"propedtAntennaMount", "PipeMount", "Antenna Mount:", wpAntennaMountScreen},
         {"propedtAntennaHeating", "AntennaHeating", "Select Antenna Heating", wpAntennaHeating},
-        {"propedtFeedHeater", "FeedHeater", "Feed Heater:", wpAntennaHeating, false, "No Feed Heater for Antenna Size"},
+        {"propedtFeedHeater", "FeedHeater", "Feed Heater:", wpAntennaHeating,
+         {.NoMatch = "No Feed Heater for Antenna Size"}},
         {"propedtDeIcing", "DeIce", "Reflector Heating:", wpAntennaHeatingContinued},
         {"propedtSnowControllerCable", "DeIceControllerCable", "Controller Cable Length:", wpAntennaHeatingContinued,
-         false, "", true, true},
-        {"partedtDeIcingOptions", "DeIceOptions", "De-Icing Options", wpAntennaHeatingContinued, true},
-        {"partedtAntiIcingController", "AntiIceController", "Anit-Icing Controller", wpAntennaHeatingContinued, true},
+         {.UpdateOnExit = true, .Hidden = true}},
+        {"partedtDeIcingOptions", "DeIceOptions", "De-Icing Options", wpAntennaHeatingContinued, {.PartEdit = true}},
+        {"partedtAntiIcingController", "AntiIceController", "Anit-Icing Controller", wpAntennaHeatingContinued,
+         {.PartEdit = true}},
         {"propedtDeIcingTypes", "DeIceType", "De-Icing Types:", wpAntennaHeatingContinued},
         {"propedtInterfacilityLink", "InterfacilityLink", "Interfacility Cable and RF Waveguide:",
          wpInterfacilityLinkCable},
-        {"propedtLBandCableLength", "LBandCableLength", "", wpInterfacilityLinkCableContinued, false, "", true},
+        {"propedtLBandCableLength", "LBandCableLength", "", wpInterfacilityLinkCableContinued, {.UpdateOnExit = true}},
         {"propedtRuns50", "LBandCableRuns", "", wpInterfacilityLinkCableContinued},
         {"propedtTransmitWaveGuide", "TransmitWaveGuide", "Transmit WaveGuide:        ",
-         wpInterfacilityLinkCableContinued, false, "", true},
+         wpInterfacilityLinkCableContinued, {.UpdateOnExit = true}},
         {"propedtRunsTWaveGuide", "TransmitWaveGuideRuns", "", wpInterfacilityLinkCableContinued},
         {"propedtCableRunType", "CableRunType", "", wpInterfacilityLinkCableContinued},
         {"propedtDehydrators", "IncludeDehydrator", "Dehydrators:", wpDehydrators},
         {"propedtDehydratorVoltage", "DehydratorVoltage", "Dehydrator Voltage:", wpDehydratorsContinued},
-        {"propedtTubeLength", "DehydratorTubeLength", "Polyethylene Tubing Length", wpDehydratorsContinued, false, "",
-         true},
-        {"partedtAntennaSelection", "AntennaSelection", "Antenna Selection:", wpAntennaSelection, true},
-        {"propedtAntennasDiscount", "AntennasDiscount", "Antenna Products:", wpApplyApplicableDiscounts, false, "",
-         true},
-        {"propedtCableDiscount", "CableDiscount", "Cable Products:", wpApplyApplicableDiscounts, false, "", true},
-        {"propedtFileName", "WizardFileName", "File Name:", wpSave, false, "", true},
+        {"propedtTubeLength", "DehydratorTubeLength", "Polyethylene Tubing Length", wpDehydratorsContinued,
+         {.UpdateOnExit = true}},
+        {"partedtAntennaSelection", "AntennaSelection", "Antenna Selection:", wpAntennaSelection, {.PartEdit = true}},
+        {"propedtAntennasDiscount", "AntennasDiscount", "Antenna Products:", wpApplyApplicableDiscounts,
+         {.UpdateOnExit = true}},
+        {"propedtCableDiscount", "CableDiscount", "Cable Products:", wpApplyApplicableDiscounts,
+         {.UpdateOnExit = true}},
+        {"propedtFileName", "WizardFileName", "File Name:", wpSave, {.UpdateOnExit = true}},
     };
     return controls;
 }
@@ -311,8 +314,8 @@ void TVynWizardLogic::createControls(const TWizardControlFactory& makeControl) {
         TPropertyEditLogic* control = nullptr;
         if (makeControl) control = makeControl(spec);
         if (!control)
-            control = spec.PartEdit ? new TPartEditLogic(form_.get()) : new TPropertyEditLogic(form_.get());
-        if (spec.PartEdit) {
+            control = spec.Options.PartEdit ? new TPartEditLogic(form_.get()) : new TPropertyEditLogic(form_.get());
+        if (spec.Options.PartEdit) {
             auto* part = dynamic_cast<TPartEditLogic*>(control);
             if (!part) throw EWizardError(std::string("The control ") + spec.Name + " must be a part edit");
             part->SetListOfMaterials(container_.LOMNodeData());
@@ -322,8 +325,8 @@ void TVynWizardLogic::createControls(const TWizardControlFactory& makeControl) {
                 // The "  (Includes Feed Heater)" suffix must not reach the product database.
                 part->OnFilterPart = [](std::string& text) { text = text.substr(0, text.find(' ')); };
         } else {
-            control->NoMatchMsg = spec.NoMatch;
-            control->UpdateOnExit = spec.UpdateOnExit;
+            control->NoMatchMsg = spec.Options.NoMatch;
+            control->UpdateOnExit = spec.Options.UpdateOnExit;
         }
         control->SetName(spec.Name);
         control->BeginLoading();
@@ -333,21 +336,21 @@ void TVynWizardLogic::createControls(const TWizardControlFactory& makeControl) {
         control->AttachedProperty().SetComponent(controller_);
         control->AttachedProperty().SetProp(spec.Prop);
         controls_.push_back(control);
-        elements_[spec.Name].Visible = !spec.Hidden;
+        elements_[spec.Name].Visible = !spec.Options.Hidden;
         elements_[spec.Name].Caption = spec.Caption;
     }
 }
 
 void TVynWizardLogic::formCreate() {
-    // 1. A new wizard starts with empty contact data.
+    // A new wizard starts with empty contact data.
     contactInfo_->Close();
     contactInfo_->EmptyDataset();
     contactInfo_->Open();
-    // 2. The readable texts of the option choices (the grids' combo lists).
+    // The readable texts of the option choices (the grids' combo lists).
     optionTexts_ = std::make_unique<TExpandedEnumList>(TypeInfo<TVyn2OptionAdd>());
-    // 4. The type-approval control shows its value again.
+    // The type-approval control shows its value again.
     Control("propedtTypeApproval")->UpdateText();
-    // 5. One line per missing catalog link.
+    // One line per missing catalog link.
     controller_->CheckDataConnections(missingLinks_);
     pages_.SetLayout("Default");
     controllerChanged();
@@ -445,21 +448,21 @@ void TVynWizardLogic::viewChanged() {
 void TVynWizardLogic::controllerChanged() {
     TVynPlannerController2& p = *controller_;
     const bool notTypeApproved = p.TypeApproval() == TTypeApproval::NotRequired;
-    // 1. Run counts only for stations without type approval.
+    // Run counts only for stations without type approval.
     for (const char* name : {kRunsLabelWaveGuide, kRunsLabelCable, "propedtRuns50", "propedtRunsTWaveGuide"})
         setVisible(name, notTypeApproved);
-    // 2. A snow shield asks for its controller cable.
+    // A snow shield asks for its controller cable.
     const bool snowShield = p.DeIceOptionIsSnowShield();
     setVisible("propedtSnowControllerCable", snowShield);
     setCaption(kDeIcingLabel, kDeIcingCaptions[snowShield ? 1 : 0]);
-    // 3. Heating pages.
+    // Heating pages.
     include(wpAntennaHeating, p.DeIceAvailable());
     include(wpAntennaHeatingContinued,
                       p.DeIceAvailable() && p.AntennaHeating() != TVyn2IncludeMotorization::No);
-    // 4. De-icing types only for hot-air de-icing.
+    // De-icing types only for hot-air de-icing.
     setVisible("propedtDeIcing", true);
     setVisible("propedtDeIcingTypes", p.DeIce() == diHotAirDeicing);
-    // 5. Waveguide and dehydrators only transmit.
+    // Waveguide and dehydrators only transmit.
     const bool transmit = p.Application() == TReceiveTransmit::TX;
     TPropertyEditLogic* waveGuide = Control("propedtTransmitWaveGuide");
     if (waveGuide->Enabled() != transmit) viewDirty_ = true;
@@ -467,31 +470,31 @@ void TVynWizardLogic::controllerChanged() {
     Control("propedtRunsTWaveGuide")->SetEnabled(waveGuide->Enabled());
     setVisible("propedtDehydrators", transmit);
     setVisible(kDehydratorMessage, !transmit);
-    // 6. Dehydrator pages follow the size's IFL row.
+    // Dehydrator pages follow the size's IFL row.
     const bool ifl = p.IFLAvailable();
     include(wpDehydrators, ifl);
     include(wpDehydratorsContinued, ifl && Visible("propedtDehydrators") &&
                                                   p.IncludeDehydrator() != TVyn2IncludeMotorization::No);
-    // 7. A type-approved antenna comes with its feed.
+    // A type-approved antenna comes with its feed.
     setVisible("propedtFeedPolarization", notTypeApproved);
     setVisible(kFeedMessage, !notTypeApproved);
     include(wpSelectAvailableFeed, !Visible(kFeedMessage));
-    // 8. Motorization only for sizes with a motorized or semi-fixed antenna.
+    // Motorization only for sizes with a motorized or semi-fixed antenna.
     setVisible(kMotorizationPanel, p.CanBeMotorized());
     setVisible(kMotorizationMessage, !p.CanBeMotorized());
     include(wpMotorizationContinued,
                       Visible(kMotorizationPanel) && p.IncludeMotorization() != TVyn2IncludeMotorization::No);
-    // 9. Option pages only when there is something to choose.
+    // Option pages only when there is something to choose.
     include(wpStandardOptions, p.StandardOptions().Count() > 0);
     include(wpStandardSpares, p.StandardSpares().Count() > 0);
-    // 10. IFL pages.
+    // IFL pages.
     include(wpInterfacilityLinkCable, ifl);
     include(wpInterfacilityLinkCableContinued,
                       ifl && p.InterfacilityLink() != TVyn2IncludeMotorization::No);
-    // 11. The upgrade question.
+    // The upgrade question.
     setVisible(kMotorizationQuestion, p.MotorUpgradeApplies());
     setVisible("propedtMotorizationUpgradeable", p.MotorUpgradeApplies());
-    // 12.
+    // The de-icing controls and the feed picture.
     deIcingStep();
     feedPictureStep();
     // The feed heater follows the de-icing option (its text may have changed with the size).

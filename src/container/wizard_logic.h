@@ -45,15 +45,18 @@ enum TVynWizardPage : int {
 constexpr int kWizardPageCount = 19;
 
 /// One property-edit control of the wizard, in creation order.
+struct TWizardControlOptions {
+    bool PartEdit = false;      // a part-number edit instead of a value list
+    const char* NoMatch = "";   // shown when the typed text fits no value
+    bool UpdateOnExit = false;  // typed text is taken on leaving the field too
+    bool Hidden = false;        // created hidden
+};
 struct TWizardControlSpec {
     const char* Name;     // the control's name in the window
     const char* Prop;     // the controller property it is bound to
     const char* Caption;  // its caption label
     int Page;             // TVynWizardPage
-    bool PartEdit = false;
-    const char* NoMatch = "";
-    bool UpdateOnExit = false;
-    bool Hidden = false;  // created hidden
+    TWizardControlOptions Options = {};
 };
 const std::vector<TWizardControlSpec>& wizardControls();
 

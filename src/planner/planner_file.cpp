@@ -97,17 +97,17 @@ void TVynPlannerController2::SavePlannerFiles() {
 
 // ---- file kinds ----
 
-int DetectFileKind(const std::string& fileName) {
-    if (!FileExists(fileName)) return 0;
+TFileKind DetectFileKind(const std::string& fileName) {
+    if (!FileExists(fileName)) return fkUnknown;
     std::ifstream file(fileName, std::ios::binary);
-    if (!file) return 0;
+    if (!file) return fkUnknown;
     std::array<unsigned char, 8> head{};
     file.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()));
-    if (file.gcount() != static_cast<std::streamsize>(head.size())) return 0;
-    if (head == kOldPlannerSignature) return 1;
-    if (head == kQuotationSignature) return 2;
-    if (head == kPlannerSignature) return 3;
-    return 0;
+    if (file.gcount() != static_cast<std::streamsize>(head.size())) return fkUnknown;
+    if (head == kOldPlannerSignature) return fkOldPlanner;
+    if (head == kQuotationSignature) return fkQuotation;
+    if (head == kPlannerSignature) return fkPlanner;
+    return fkUnknown;
 }
 
 // ---- the window's file steps ----
@@ -134,12 +134,12 @@ bool readPlannerFile(TVynPlannerController2& planner, const std::string& fileNam
 
 }  // namespace
 
-int OpenFile(TPlannerDocument& doc, TVynPlannerController2& planner, const std::string& fileName,
+TFileKind OpenFile(TPlannerDocument& doc, TVynPlannerController2& planner, const std::string& fileName,
              const TPlannerFileHooks& hooks) {
-    const int kind = DetectFileKind(fileName);
+    const TFileKind kind = DetectFileKind(fileName);
     switch (kind) {
-    case 1:
-    case 3: {
+    case fkOldPlanner:
+    case fkPlanner: {
         if (!readPlannerFile(planner, fileName)) break;
         // The opened file is the one Save writes and a finished wizard run saves
         // to, also when it was copied or renamed since it was saved.
@@ -155,7 +155,7 @@ int OpenFile(TPlannerDocument& doc, TVynPlannerController2& planner, const std::
         doc.SectionTreeEnabled = !doc.Image.empty();
         break;
     }
-    case 2:
+    case fkQuotation:
         if (hooks.OpenQuotation) hooks.OpenQuotation(fileName);
         break;
     default: Platform().showMessage("Unknown File Type : " + fileName);

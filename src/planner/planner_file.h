@@ -1,7 +1,7 @@
 // planner_file.h - planner files: kind detection and the file steps of the
 // main window's Open, Save and Save As, without any window.
 //
-//   switch (DetectFileKind(name)) { case 1: case 3: ... }
+//   if (IsPlannerKind(DetectFileKind(name))) ...
 //   TPlannerDocument doc;
 //   OpenFile(doc, container.Planner(), name, hooks);
 //   SavePlannerAs(doc, container.Planner(), hooks);
@@ -14,9 +14,19 @@ namespace vyn {
 
 class TVynPlannerController2;
 
-/// 0 unknown (also missing, unreadable or shorter than 8 bytes), 1 old planner
-/// ("PRJU" AA "JRP"), 2 quotation ("LOMU" AA "MOL"), 3 planner ("WIZU" AA "ZIW").
-int DetectFileKind(const std::string& fileName);
+/// A file's kind by its first eight bytes; the numbers are what `vyn filekind`
+/// prints.
+enum TFileKind {
+    fkUnknown = 0,     ///< also missing, unreadable or shorter than 8 bytes
+    fkOldPlanner = 1,  ///< "PRJU" AA "JRP"
+    fkQuotation = 2,   ///< "LOMU" AA "MOL"
+    fkPlanner = 3,     ///< "WIZU" AA "ZIW"
+};
+
+/// Both planner kinds open as a planner.
+inline bool IsPlannerKind(TFileKind kind) { return kind == fkOldPlanner || kind == fkPlanner; }
+
+TFileKind DetectFileKind(const std::string& fileName);
 
 /// The main window's planner state: the in-memory planner image and the name
 /// Save writes it to.
@@ -37,12 +47,12 @@ struct TPlannerFileHooks {
 /// The filter of the Save As dialog.
 inline constexpr const char* kPlannerSaveFilter = "(Vyn Planner File *.uvk)|*.uvk|(All Files *.*)|*.*";
 
-/// Open: a planner (kinds 1 and 3) is loaded into `planner` from a fresh state,
+/// Open: a planner (either planner kind) is loaded into `planner` from a fresh state,
 /// its quote is built, it becomes the image and the file Save writes; a planner
 /// that cannot be read shows "<reason> : name" and leaves `planner` and `doc` as
 /// they were. A quotation goes to OpenQuotation; anything else shows
 /// "Unknown File Type : name". Answers the kind.
-int OpenFile(TPlannerDocument& doc, TVynPlannerController2& planner, const std::string& fileName,
+TFileKind OpenFile(TPlannerDocument& doc, TVynPlannerController2& planner, const std::string& fileName,
              const TPlannerFileHooks& hooks);
 /// Save: writes the image to the document's planner file, or runs Save As
 /// when it has none. False when Save As was cancelled.

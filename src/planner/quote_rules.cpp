@@ -145,14 +145,14 @@ void TVynPlannerController2::BuildQuote() {
     if (!FQuoteStale || !target) return;
     TLOMQuoteList& list = target->QuoteList();
 
-    // 1. a fresh list that keeps the customer
+    // A fresh list that keeps the customer.
     TContactInformation contact;
     contact.Assign(&list.ContactInfo());
     target->Close();
     list.Clear();
     list.SetContactInfo(&contact);
 
-    // 2. application and port
+    // The application and port of the chosen antenna or feed.
     FApplication = TReceiveTransmit::Unknown;
     FFeedPort = 0;
     if (IsTypeApproved()) {
@@ -171,23 +171,23 @@ void TVynPlannerController2::BuildQuote() {
         }
     }
 
-    addAntenna();          // 3, 4
-    addFeeds();            // 5, 6
-    addMotorization();     // 7
-    addMount();            // 8
-    addHeating();          // 9
+    addAntenna();
+    addFeeds();
+    addMotorization();
+    addMount();
+    addHeating();
     std::vector<std::string> unknown;
-    addStandardParts(*FStandardOptions, quote_groups::kStandardOptions, true, unknown);   // 10
-    addStandardParts(*FStandardSpares, quote_groups::kStandardSpares, false, unknown);    // 11
+    addStandardParts(*FStandardOptions, quote_groups::kStandardOptions, true, unknown);
+    addStandardParts(*FStandardSpares, quote_groups::kStandardSpares, false, unknown);
     if (!unknown.empty()) {
         std::string names;
         for (const auto& n : unknown) names += (names.empty() ? "" : ", ") + n;
         Platform().showMessage("Standard parts not in the product database: " + names);
     }
-    addInterfacilityLink();  // 12
-    addDehydrator();         // 13
+    addInterfacilityLink();
+    addDehydrator();
 
-    // 14.
+    // The lines in the quotation's order, shown afresh.
     sortQuote(list);
     target->Close();
     target->Open();

@@ -101,7 +101,7 @@ bool TExplorerWindowRules::OpenLOM() {
 }
 
 bool TExplorerWindowRules::OpenLOMFile(const std::string& name) {
-    if (DetectFileKind(name) != 2) {
+    if (DetectFileKind(name) != fkQuotation) {
         // The name stays what it was: Save LOM must never write over a file that is not a quotation.
         Platform().showMessage("Invalid File Format for " + name);
         return false;

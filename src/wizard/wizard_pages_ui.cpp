@@ -248,7 +248,7 @@ template <class Edit> Edit* styled(Edit* edit, const QWidget* parent) {
 TPropertyEditLogic* TWizardPagesBuilder::makeControl(const TWizardControlSpec& spec) {
     QWidget* parent = page(spec.Page);
     TCustomPropertyEdit* edit = nullptr;
-    if (spec.PartEdit) {
+    if (spec.Options.PartEdit) {
         auto* part = styled(new TPartEdit(parent), parent);
         part->SetDescriptionColor(btnFace(parent));
         part->SetDescriptionFont(part->font());
@@ -260,7 +260,7 @@ TPropertyEditLogic* TWizardPagesBuilder::makeControl(const TWizardControlSpec& s
     edit->SetName(spec.Name);
     for (const Placement& p : kPlacements)
         if (spec.Name == std::string_view(p.name)) edit->setGeometry(p.x, p.y, p.width, p.height);
-    if (spec.Hidden) edit->hide();
+    if (spec.Options.Hidden) edit->hide();
     w_.edits_[spec.Name] = edit;
     return &edit->Logic();
 }

@@ -194,7 +194,7 @@ TEST_F(PlannerSessionTest, OpenOffersTheSectionsOfTheOpenedPlanner) {
         bool large;
     };
     for (const Case& c : {Case{"small.uvk", false}, Case{"large.uvk", true}}) {
-        EXPECT_EQ(session_->Open(root_ + c.file), 3);
+        EXPECT_EQ(session_->Open(root_ + c.file), fkPlanner);
         EXPECT_EQ(session_->IFLSections(), c.large) << c.file;
         for (int node : {6, kIFLCableNode, kDehydratorNode}) {
             EXPECT_EQ(session_->CanSelectNode(node), c.large) << c.file << ", node " << node;
@@ -236,7 +236,7 @@ TEST_F(PlannerSessionTest, OpenActsOnTheFilesKind) {
 
     // A fresh session opens the planner file as its image.
     TPlannerSession fresh(*container_, {});
-    EXPECT_EQ(fresh.Open(root_ + "station.uvk"), 3);
+    EXPECT_EQ(fresh.Open(root_ + "station.uvk"), fkPlanner);
     EXPECT_EQ(fresh.LastOpenedName(), root_ + "station.uvk");
     EXPECT_EQ(fresh.Image().bytes(), planner);
     EXPECT_TRUE(fresh.TreeEnabled());
@@ -274,7 +274,7 @@ TEST_F(PlannerSessionTest, OpenActsOnTheFilesKind) {
 
 TEST_F(PlannerSessionTest, AnOldPlannerIsRefusedNamingTheFile) {
     write("old.uvk", std::string("PRJU\xAAJRP", 8) + std::string(40, '\0'));
-    EXPECT_EQ(session_->Open(root_ + "old.uvk"), 1);
+    EXPECT_EQ(session_->Open(root_ + "old.uvk"), fkOldPlanner);
     ASSERT_EQ(platform_.messages.size(), 1u);
     EXPECT_EQ(platform_.messages[0].text, "Invalid File Type in TVynPlannerController2 : " + root_ + "old.uvk");
     EXPECT_FALSE(session_->TreeEnabled());
@@ -315,9 +315,9 @@ TEST_F(PlannerSessionTest, OpenAThenBThenSaveAsKeepsNothingOfA) {
     TPlannerSession window(*container_, [this]() -> std::unique_ptr<IPlannerWizard> {
         return std::make_unique<HeadlessWizard>(*container_, run_);
     });
-    EXPECT_EQ(window.Open(root_ + "a.uvk"), 3);
+    EXPECT_EQ(window.Open(root_ + "a.uvk"), fkPlanner);
     EXPECT_EQ(container_->QuoteDataset()->QuoteList().ContactInfo().CompanyName, "Acme");
-    EXPECT_EQ(window.Open(root_ + "b.uvk"), 3);
+    EXPECT_EQ(window.Open(root_ + "b.uvk"), fkPlanner);
     EXPECT_TRUE(platform_.messages.empty());
 
     // B's quote, as shown: its antenna at list price, no contact of A's.
@@ -354,7 +354,7 @@ TEST_F(PlannerSessionTest, SaveWritesThePlannerOpenedLast) {
     ASSERT_TRUE(session_->SaveAs());
     const std::string copy = readFileBytes(root_ + "copy.uvk");
 
-    EXPECT_EQ(session_->Open(station1), 3);
+    EXPECT_EQ(session_->Open(station1), fkPlanner);
     EXPECT_EQ(session_->PlannerFileName(), station1);
     EXPECT_EQ(session_->StatusFile(), "Planner File:" + station1);
     fs::remove(station1);
@@ -367,7 +367,7 @@ TEST_F(PlannerSessionTest, SaveWritesThePlannerOpenedLast) {
     // status bar and a finished section run all use it.
     fs::copy_file(station1, root_ + "moved.uvk");
     const std::string moved = root_ + "moved.uvk";
-    EXPECT_EQ(session_->Open(moved), 3);
+    EXPECT_EQ(session_->Open(moved), fkPlanner);
     EXPECT_EQ(session_->PlannerFileName(), moved);
     EXPECT_EQ(session_->StatusFile(), "Planner File:" + moved);
     const std::string before = readFileBytes(station1);
@@ -386,14 +386,14 @@ TEST_F(PlannerSessionTest, ADamagedPlannerIsNamedAndThePlannerHeldBeforeStays) {
     const std::string b = readFileBytes(root_ + "b.uvk");
     write("damaged.uvk", b.substr(0, b.size() / 2));
 
-    ASSERT_EQ(session_->Open(root_ + "a.uvk"), 3);
+    ASSERT_EQ(session_->Open(root_ + "a.uvk"), fkPlanner);
     const std::string image = session_->Image().bytes();
     const std::string status = session_->StatusAntenna() + session_->StatusFile();
     TMemoryStream held;
     container_->Planner()->SaveToStream(held);
     const int lines = container_->QuoteDataset()->QuoteList().Count();
 
-    EXPECT_EQ(session_->Open(root_ + "damaged.uvk"), 3);
+    EXPECT_EQ(session_->Open(root_ + "damaged.uvk"), fkPlanner);
     ASSERT_EQ(platform_.messages.size(), 1u);
     EXPECT_NE(platform_.messages[0].text.find(" : " + root_ + "damaged.uvk"), std::string::npos)
         << platform_.messages[0].text;
@@ -549,7 +549,7 @@ TEST_F(PlannerSessionExplorerTest, AQuotationOpensInTheExplorerAndItsNameComesBa
     int linesShown = -1;
     whileShown_ = [&] { linesShown = container_->QuoteDataset()->QuoteList().Count(); };
     closeOn_ = root_ + "renamed.mzt";
-    EXPECT_EQ(session_->Open(root_ + "quote.mzt"), 2);
+    EXPECT_EQ(session_->Open(root_ + "quote.mzt"), fkQuotation);
     EXPECT_EQ(linesShown, 1) << "the file is loaded before the window shows";
     EXPECT_EQ(events_, (std::vector<std::string>{"hide", "release feedback", "explorer '" + root_ + "quote.mzt'",
                                                  "show"}));

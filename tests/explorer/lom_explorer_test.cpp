@@ -313,7 +313,7 @@ TEST_F(LOMExplorerFormTest, SaveAndOpenKeepTheLinesAndTheFileName) {
     app_->platform().fileAnswers = {app_->root() + "job.txt"};
     form_->SaveLOMAsClick();
     EXPECT_EQ(form_->FileName(), app_->root() + "job.mzt");
-    EXPECT_EQ(DetectFileKind(app_->root() + "job.mzt"), 2);
+    EXPECT_EQ(DetectFileKind(app_->root() + "job.mzt"), fkQuotation);
     form_->ClearQuotationClick();
 
     app_->platform().fileAnswers = {app_->root() + "data/M_lom.dat"};

@@ -60,22 +60,22 @@ TEST_F(PlannerFileTest, FileKinds) {
     struct Case {
         const char* name;
         std::string bytes;  // not written for "missing"
-        int kind;
+        TFileKind kind;
     };
     const Case cases[] = {
-        {"missing", "", 0},
-        {"empty", "", 0},
-        {"seven", kPlannerSignature.substr(0, 7), 0},
-        {"old", kOldPlannerSignature, 1},
-        {"quote", kQuotationSignature + "rest", 2},
-        {"planner", kPlannerSignature + "rest", 3},
-        {"other", "WIZU\xAAZIX", 0},
+        {"missing", "", fkUnknown},
+        {"empty", "", fkUnknown},
+        {"seven", kPlannerSignature.substr(0, 7), fkUnknown},
+        {"old", kOldPlannerSignature, fkOldPlanner},
+        {"quote", kQuotationSignature + "rest", fkQuotation},
+        {"planner", kPlannerSignature + "rest", fkPlanner},
+        {"other", "WIZU\xAAZIX", fkUnknown},
     };
     for (const Case& c : cases) {
         if (std::string(c.name) != "missing") PlannerWorld::writeFile(file(c.name), c.bytes);
         EXPECT_EQ(DetectFileKind(file(c.name)), c.kind) << c.name;
     }
-    EXPECT_EQ(DetectFileKind(world.folder.path()), 0);  // a folder
+    EXPECT_EQ(DetectFileKind(world.folder.path()), fkUnknown);  // a folder
 }
 
 TEST_F(PlannerFileTest, AnImageReadsBackUnchanged) {
@@ -297,7 +297,7 @@ TEST_F(PlannerFileTest, AnOldPlannerSignatureIsRefusedNamingTheFile) {
     int statusUpdates = 0;
     TPlannerFileHooks hooks;
     hooks.UpdateStatus = [&] { ++statusUpdates; };
-    EXPECT_EQ(OpenFile(doc, reader, name, hooks), 1);
+    EXPECT_EQ(OpenFile(doc, reader, name, hooks), fkOldPlanner);
     EXPECT_EQ(doc.Image, "held");
     EXPECT_FALSE(doc.SectionTreeEnabled);
     EXPECT_EQ(doc.PlannerFileName, "");
@@ -355,7 +355,7 @@ TEST_F(PlannerFileTest, OpenOfADamagedPlannerNamesItAndKeepsThePlannerHeldBefore
         TPlannerDocument doc;
         doc.Image = "held";
         doc.PlannerFileName = file("held.uvk");
-        EXPECT_EQ(OpenFile(doc, planner, file(c.name), {}), 3) << c.name;
+        EXPECT_EQ(OpenFile(doc, planner, file(c.name), {}), fkPlanner) << c.name;
         ASSERT_EQ(world.platform.platform.messages.size(), 1u) << c.name;
         const std::string& text = world.platform.platform.messages[0].text;
         EXPECT_NE(text.find(" : " + file(c.name)), std::string::npos) << text;
@@ -373,12 +373,12 @@ TEST_F(PlannerFileTest, OpenHandsQuotationsOnAndRefusesUnknownFiles) {
     TPlannerFileHooks hooks;
     hooks.OpenQuotation = [&](const std::string& name) { quotations.push_back(name); };
     PlannerWorld::writeFile(file("q.mzt"), kQuotationSignature + "x");
-    EXPECT_EQ(OpenFile(doc, planner, file("q.mzt"), hooks), 2);
+    EXPECT_EQ(OpenFile(doc, planner, file("q.mzt"), hooks), fkQuotation);
     EXPECT_EQ(quotations, std::vector<std::string>{file("q.mzt")});
     EXPECT_EQ(doc.Image, "kept");
 
     PlannerWorld::writeFile(file("notes.txt"), "hello world");
-    EXPECT_EQ(OpenFile(doc, planner, file("notes.txt"), hooks), 0);
+    EXPECT_EQ(OpenFile(doc, planner, file("notes.txt"), hooks), fkUnknown);
     ASSERT_EQ(world.platform.platform.messages.size(), 1u);
     EXPECT_EQ(world.platform.platform.messages[0].text, "Unknown File Type : " + file("notes.txt"));
     EXPECT_EQ(doc.Image, "kept");
@@ -393,7 +393,7 @@ TEST_F(PlannerFileTest, OpenLoadsThePlannerAndBuildsItsQuote) {
     source.SaveToFile(file("station.uvk"));
 
     TPlannerDocument doc;
-    EXPECT_EQ(OpenFile(doc, planner, file("station.uvk"), {}), 3);
+    EXPECT_EQ(OpenFile(doc, planner, file("station.uvk"), {}), fkPlanner);
     EXPECT_EQ(doc.Image, PlannerWorld::readFile(file("station.uvk")));
     EXPECT_TRUE(doc.SectionTreeEnabled);
     EXPECT_EQ(planner.AntennaSize(), as37Meter);
@@ -416,7 +416,7 @@ TEST_F(PlannerFileTest, SaveAsTakesThePlannerExtensionAndKeepsTheSelections) {
     EXPECT_EQ(planner.WizardFileName(), file("renamed.uvk"));
     EXPECT_EQ(PlannerWorld::readFile(file("renamed.uvk")), doc.Image);
     EXPECT_FALSE(std::filesystem::exists(file("renamed.txt")));
-    EXPECT_EQ(DetectFileKind(file("renamed.uvk")), 3);
+    EXPECT_EQ(DetectFileKind(file("renamed.uvk")), fkPlanner);
 
     TVynPlannerController2 check(world.owner.get());
     world.linkAll(check);
@@ -440,8 +440,8 @@ TEST_F(PlannerFileTest, WizardFinishSavesPlannerAndQuotation) {
     planner.SetQuoteFileName(file("station.txt"));
     planner.BuildQuote();
     planner.SavePlannerFiles();
-    EXPECT_EQ(DetectFileKind(file("station.uvk")), 3);
-    EXPECT_EQ(DetectFileKind(file("station.mzt")), 2);
+    EXPECT_EQ(DetectFileKind(file("station.uvk")), fkPlanner);
+    EXPECT_EQ(DetectFileKind(file("station.mzt")), fkQuotation);
     TLOMQuoteList saved;
     saved.LoadFromFile(file("station.mzt"));
     EXPECT_EQ(saved.Count(), world.quote().Count());

@@ -131,7 +131,7 @@ TEST_F(ExplorerWindowRulesTest, SavingUnderAnotherExtensionWritesAQuotationFile)
         app_->platform().fileAnswers = {c.answer};
         ASSERT_TRUE(rules_->SaveLOMAs());
         EXPECT_EQ(rules_->FileName(), c.written);
-        EXPECT_EQ(DetectFileKind(c.written), 2) << c.written;
+        EXPECT_EQ(DetectFileKind(c.written), fkQuotation) << c.written;
         EXPECT_FALSE(FileExists(c.answer) && c.answer != c.written) << c.answer;
     }
     // Cancelled: nothing changes.

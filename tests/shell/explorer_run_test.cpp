@@ -109,7 +109,7 @@ TEST_F(ExplorerRunTest, NewFinishEditSaveAndOpenAgain) {
     EXPECT_EQ(after.groups, before.groups + 1);
     EXPECT_NE(after.total, before.total);
     const std::string saved = root_ + "quotes/station-quote.mzt";
-    EXPECT_EQ(DetectFileKind(saved), 2);
+    EXPECT_EQ(DetectFileKind(saved), fkQuotation);
     EXPECT_EQ(form_->Session().LastOpenedName(), saved);
     EXPECT_EQ(form_->FeedBack(), nullptr) << "the feedback window goes when the explorer opens";
 
