@@ -95,15 +95,15 @@ TDataContainer::TDataContainer(TComponent* owner, TListStartLoad onListStart, TL
     locale->Loaded();
     pending.pop_back();
 
-    auto* sizes = as<TAntennaSizesData>(table("AntennaSizesData1"));
-    auto* motors = as<TMotorData>(table("MotorData1"));
-    auto* antennas = as<TAntennaData>(table("AntennaData1"));
-    auto* kits = as<TAxisPolKitData>(table("AxisPolKitData1"));
-    auto* descData = as<TDescData>(table("DescData1"));
-    auto* feeds = as<TFeedData>(table("FeedData1"));
+    table("AntennaSizesData1");
+    table("MotorData1");
+    table("AntennaData1");
+    table("AxisPolKitData1");
+    table("DescData1");
+    table("FeedData1");
     FLOMNodeData = make<TLOMNodeData>(this, "LOMNodeData1", pending);
     applyDataContainerSettings(*FLOMNodeData);
-    auto* descParts = as<TDescParts>(table("DescParts1"));
+    table("DescParts1");
     FQuoteDataset = make<TQuoteDataset>(this, "QuoteDataset1", pending);
     setUpQuoteDataset(*FQuoteDataset, FLOMNodeData, QuoteFieldSet());
     auto* quoteSource = make<TDataSource>(this, "QuoteDataSource", pending);
@@ -117,8 +117,8 @@ TDataContainer::TDataContainer(TComponent* owner, TListStartLoad onListStart, TL
     FOpenDialog->FFilter = kOpenFilter;
     FOpenDialog->FFilterIndex = 0;
     FOpenDialog->FOptions = "ofHideReadOnly,ofPathMustExist,ofFileMustExist,ofEnableSizing";
-    auto* options = as<TOptionsData>(table("OptionsData1"));
-    auto* motorAccess = as<TMotorAccess>(table("MotorAccess1"));
+    table("OptionsData1");
+    table("MotorAccess1");
     table("ImageInfo1");
     auto* charges = make<TAddChargesData>(this, "AddChargesData1", pending);
     applyDataContainerSettings(*charges, FLOMNodeData);
@@ -127,12 +127,12 @@ TDataContainer::TDataContainer(TComponent* owner, TListStartLoad onListStart, TL
     for (const char* group : {"Antenna Components", "Feed Components", "Motorization Components",
                               "Optional Components"})
         strings->Strings().Add(group);
-    auto* feedHeat = as<TFeedHeatData>(table("FeedHeatData1"));
-    auto* mounts = as<TAntennaMounts>(table("AntennaMounts1"));
-    auto* stdOptions = as<TSTDOptions>(table("STDOptions1"));
-    auto* stdSpares = as<TSTDSpares>(table("STDSpares1"));
-    auto* ifl = as<TIFLCableData>(table("IFLCableData1"));
-    auto* dehydrators = as<TDehydratorData>(table("DehydratorData1"));
+    table("FeedHeatData1");
+    table("AntennaMounts1");
+    table("STDOptions1");
+    table("STDSpares1");
+    table("IFLCableData1");
+    table("DehydratorData1");
     FPlanner = make<TVynPlannerController2>(this, "VynPlannerController21", pending);
     FSalesContactInformation = make<TSalesContactInformation>(this, "SalesContactInformation1", pending);
     setMakersOwnCompany(*FSalesContactInformation->SalesEntity());
@@ -171,26 +171,9 @@ TDataContainer::TDataContainer(TComponent* owner, TListStartLoad onListStart, TL
     contactSource->SetDataSet(contactInfo);
     reportSource->SetDataSet(FReportDataset);
     salesSource->SetDataSet(salesInfo);
-    TVynPlannerController2& p = *FPlanner;
-    p.SetDescData(descData);
-    p.SetDescParts(descParts);
-    p.SetLOMData(FLOMNodeData);
-    p.SetQuoteDataSet(FQuoteDataset);
-    p.SetDestinationQDS(FQuoteDataset);
-    p.SetAntennaData(antennas);
-    p.SetAxisPolKitData(kits);
-    p.SetFeedData(feeds);
-    p.SetMotorData(motors);
-    p.SetMotorAccess(motorAccess);
-    p.SetAddCharges(charges);
-    p.SetAntennaSizes(sizes);
-    p.SetFeedHeat(feedHeat);
-    p.SetOptionsData(options);
-    p.SetAntennaMount(mounts);
-    p.SetSTDOptions(stdOptions);
-    p.SetSTDSpares(stdSpares);
-    p.SetIFLCable(ifl);
-    p.SetDehydratorData(dehydrators);
+    FPlanner->SetQuoteDataSet(FQuoteDataset);
+    FPlanner->SetDestinationQDS(FQuoteDataset);
+    LinkPlannerTables(*FPlanner, Tables(), TPlannerLinks::MainWindow);
     for (TComponent* c : pending) c->Loaded();
 
     FListController->OnStatus = onStatus;

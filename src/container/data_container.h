@@ -17,6 +17,7 @@
 #include <framework/persist/list_events.h>
 #include <framework/properties/object.h>
 #include <framework/properties/string_list.h>
+#include <planner/planner_tables.h>
 
 namespace vyn {
 
@@ -46,6 +47,9 @@ public:
     /// One line per list that failed to load, with the list component as the line's object.
     const TStringList& LoadErrors() const { return FListController->LoadErrors(); }
     TVynPlannerController2* Planner() const { return FPlanner; }
+    /// The catalog tables, the product database and the charges, looked up now
+    /// (a table removed since is null).
+    TPlannerTables Tables() const { return PlannerTablesOf(*this); }
     TLOMNodeData* LOMNodeData() const { return FLOMNodeData; }
     TQuoteDataset* QuoteDataset() const { return FQuoteDataset; }
     TQuoteDataset* ReportDataset() const { return FReportDataset; }

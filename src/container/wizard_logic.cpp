@@ -242,33 +242,10 @@ void TVynWizardLogic::createComponents(const TWizardControlFactory& makeControl)
 }
 
 void TVynWizardLogic::linkToContainer() {
-    TVynPlannerController2& p = *controller_;
-    const TVynPlannerController2& shared = *container_.Planner();
-    p.SetLOMData(container_.LOMNodeData());
-    p.SetDescData(shared.GetDescData());
-    p.SetDescParts(shared.GetDescParts());
-    p.SetAntennaData(container_.component<TAntennaData>("AntennaData1"));
-    p.SetAxisPolKitData(container_.component<TAxisPolKitData>("AxisPolKitData1"));
-    p.SetFeedData(container_.component<TFeedData>("FeedData1"));
-    p.SetMotorData(container_.component<TMotorData>("MotorData1"));
-    p.SetMotorAccess(container_.component<TMotorAccess>("MotorAccess1"));
-    p.SetAddCharges(shared.AddCharges());
-    p.SetAntennaSizes(container_.component<TAntennaSizesData>("AntennaSizesData1"));
-    p.SetFeedHeat(container_.component<TFeedHeatData>("FeedHeatData1"));
-    p.SetTypeApprovedData(container_.component<TTypeApprovedData>("TypeApprovedData1"));
-    p.SetOptionsData(shared.OptionsData());
-    p.SetAntennaMount(container_.component<TAntennaMounts>("AntennaMounts1"));
-    p.SetSTDOptions(container_.component<TSTDOptions>("STDOptions1"));
-    p.SetSTDSpares(container_.component<TSTDSpares>("STDSpares1"));
-    p.SetIFLCable(container_.component<TIFLCableData>("IFLCableData1"));
-    p.SetDehydratorData(container_.component<TDehydratorData>("DehydratorData1"));
-    p.SetSnowShieldData(container_.component<TSnowShieldsData>("SnowShieldsData1"));
-    p.SetAntiIcingData(container_.component<TAntiIceData>("AntiIceData1"));
-    p.SetHotAirDeIceData(container_.component<THotAirDeIceData>("HotAirDeIceData1"));
-    p.SetAntIFL(container_.component<TAntennaIFLData>("AntennaIFLData1"));
-    p.SetQuoteDataSet(quotes_);
-    p.SetDestinationQDS(container_.QuoteDataset());
-    quotes_->SetAddCharges(shared.AddCharges());
+    LinkPlannerTables(*controller_, container_.Tables(), TPlannerLinks::All);
+    controller_->SetQuoteDataSet(quotes_);
+    controller_->SetDestinationQDS(container_.QuoteDataset());
+    quotes_->SetAddCharges(container_.Tables().AddCharges);
 }
 
 void TVynWizardLogic::storeStartingSelections() {
@@ -515,7 +492,7 @@ void TVynWizardLogic::deIcingStep() {
 }
 
 void TVynWizardLogic::feedPictureStep() {
-    auto* images = container_.component<TFeedImages>("FeedImages1");
+    auto* images = container_.Tables().FeedImages;
     if (!images) return;
     const int i = images->List()->indexOfBand(controller_->Band());
     if (i < 0) return;

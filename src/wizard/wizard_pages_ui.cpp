@@ -273,7 +273,7 @@ void TWizardPagesBuilder::buildContents() {
     w_.antennaImage_->setObjectName("imgAntenna");
     w_.antennaImage_->SetCenter(true);
     w_.antennaImage_->SetProportional(true);
-    w_.antennaImage_->SetImageInfo(logic.Container().component<TImageInfo>("ImageInfo1"));
+    w_.antennaImage_->SetImageInfo(logic.Container().Tables().ImageInfo);
     w_.antennaImage_->SetVynController(&logic.Controller());
     w_.antennaImage_->resize(190, 190);
     w_.GroupBox(wpAntennaSize)->SetChildAlign(w_.antennaImage_, alRight);

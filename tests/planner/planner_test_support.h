@@ -25,6 +25,7 @@
 #include <lom/lom_node_data.h>
 #include <lom/quote_list.h>
 #include <planner/planner_controller.h>
+#include <planner/planner_tables.h>
 
 #include "framework/base/temp_folder.h"
 
@@ -88,29 +89,8 @@ public:
 
     /// Links every table, the product database, the charges and the quote dataset.
     void linkAll(TVynPlannerController2& c) const {
-        c.SetLOMData(lom);
-        c.SetAddCharges(charges);
+        LinkPlannerTables(c, PlannerTablesOf(*owner), TPlannerLinks::All);
         c.SetQuoteDataSet(quotes);
-        c.SetDescData(table<TDescData>("DescData1"));
-        c.SetDescParts(table<TDescParts>("DescParts1"));
-        c.SetAntennaData(table<TAntennaData>("AntennaData1"));
-        c.SetAxisPolKitData(table<TAxisPolKitData>("AxisPolKitData1"));
-        c.SetFeedData(table<TFeedData>("FeedData1"));
-        c.SetMotorData(table<TMotorData>("MotorData1"));
-        c.SetMotorAccess(table<TMotorAccess>("MotorAccess1"));
-        c.SetAntennaSizes(table<TAntennaSizesData>("AntennaSizesData1"));
-        c.SetFeedHeat(table<TFeedHeatData>("FeedHeatData1"));
-        c.SetAntennaMount(table<TAntennaMounts>("AntennaMounts1"));
-        c.SetSTDOptions(table<TSTDOptions>("STDOptions1"));
-        c.SetSTDSpares(table<TSTDSpares>("STDSpares1"));
-        c.SetIFLCable(table<TIFLCableData>("IFLCableData1"));
-        c.SetDehydratorData(table<TDehydratorData>("DehydratorData1"));
-        c.SetTypeApprovedData(table<TTypeApprovedData>("TypeApprovedData1"));
-        c.SetHotAirDeIceData(table<THotAirDeIceData>("HotAirDeIceData1"));
-        c.SetAntiIcingData(table<TAntiIceData>("AntiIceData1"));
-        c.SetSnowShieldData(table<TSnowShieldsData>("SnowShieldsData1"));
-        c.SetOptionsData(table<TOptionsData>("OptionsData1"));
-        c.SetAntIFL(table<TAntennaIFLData>("AntennaIFLData1"));
     }
 
     TLOMQuoteList& quote() const { return quotes->QuoteList(); }

@@ -129,28 +129,7 @@ struct Gallery {
 };
 
 void linkPlanner(TVynPlannerController2& c, TDataContainer& d) {
-    c.SetLOMData(d.LOMNodeData());
-    c.SetAddCharges(d.component<TAddChargesData>("AddChargesData1"));
-    c.SetDescData(d.component<TDescData>("DescData1"));
-    c.SetDescParts(d.component<TDescParts>("DescParts1"));
-    c.SetAntennaData(d.component<TAntennaData>("AntennaData1"));
-    c.SetAxisPolKitData(d.component<TAxisPolKitData>("AxisPolKitData1"));
-    c.SetFeedData(d.component<TFeedData>("FeedData1"));
-    c.SetMotorData(d.component<TMotorData>("MotorData1"));
-    c.SetMotorAccess(d.component<TMotorAccess>("MotorAccess1"));
-    c.SetAntennaSizes(d.component<TAntennaSizesData>("AntennaSizesData1"));
-    c.SetFeedHeat(d.component<TFeedHeatData>("FeedHeatData1"));
-    c.SetAntennaMount(d.component<TAntennaMounts>("AntennaMounts1"));
-    c.SetSTDOptions(d.component<TSTDOptions>("STDOptions1"));
-    c.SetSTDSpares(d.component<TSTDSpares>("STDSpares1"));
-    c.SetIFLCable(d.component<TIFLCableData>("IFLCableData1"));
-    c.SetDehydratorData(d.component<TDehydratorData>("DehydratorData1"));
-    c.SetTypeApprovedData(d.component<TTypeApprovedData>("TypeApprovedData1"));
-    c.SetHotAirDeIceData(d.component<THotAirDeIceData>("HotAirDeIceData1"));
-    c.SetAntiIcingData(d.component<TAntiIceData>("AntiIceData1"));
-    c.SetSnowShieldData(d.component<TSnowShieldsData>("SnowShieldsData1"));
-    c.SetOptionsData(d.component<TOptionsData>("OptionsData1"));
-    c.SetAntIFL(d.component<TAntennaIFLData>("AntennaIFLData1"));
+    LinkPlannerTables(c, d.Tables(), TPlannerLinks::All);
 }
 
 QWidget* wizardPage(TVynPlannerController2* planner, TDataContainer& d) {
@@ -180,7 +159,7 @@ QWidget* wizardPage(TVynPlannerController2* planner, TDataContainer& d) {
     picture->resize(130, 150);
     picture->SetProportional(true);
     picture->SetCenter(true);
-    picture->SetImageInfo(d.component<TImageInfo>("ImageInfo1"));
+    picture->SetImageInfo(d.Tables().ImageInfo);
     picture->SetVynController(planner);
     sizeBox->SetChildAlign(picture, alRight);
     sizeBox->ColumnInfo().SetTop(30);
@@ -253,7 +232,7 @@ QWidget* explorerPage(TVynPlannerController2* planner, TDataContainer& d, TKerro
     auto* tree = new TVynTreeView(page);
     tree->resize(230, 10);
     tree->SetLOMNodeData(d.LOMNodeData());
-    tree->SetOptionsData(d.component<TOptionsData>("OptionsData1"));
+    tree->SetOptionsData(d.Tables().OptionsData);
     tree->SetVynPlannerController(planner);
     tree->RebuildFromDatabaseRoot();
     page->SetChildAlign(tree, alLeft);
