@@ -51,6 +51,12 @@ void TDbEdit::reload() {
     setModified(false);
 }
 
+void TDbEdit::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    const int length = static_cast<int>(text().size());
+    if (length > 0 && selectedText().size() == length) setSelection(length, -length);
+}
+
 void TDbEdit::recordChanged(TDataSet&, TField* changed) {
     // Our own write shows the stored value once it is complete.
     if (writing_) return;

@@ -34,6 +34,11 @@ public:
     /// False when the write was refused.
     bool updateRecord();
 
+protected:
+    /// Entered by the keyboard the whole value is selected, as any line edit
+    /// does, but with the cursor at its start, so a long value shows its beginning.
+    void focusInEvent(QFocusEvent* event) override;
+
 private:
     void activeChanged(TDataSet&) override { reload(); }
     void dataSetChanged(TDataSet&) override { reload(); }

@@ -199,7 +199,15 @@ TEST(EIDbEditSourceTest, AValueReadWhileFocusedStartsAtItsBeginning) {
     EXPECT_EQ(edit.text(), toQString(longName));
     EXPECT_EQ(edit.cursorPosition(), 0);
 
+    // Entered by the keyboard: the whole value selected, its start shown.
+    edit.clearFocus();
+    edit.setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(edit.selectedText(), toQString(longName));
+    EXPECT_EQ(edit.cursorPosition(), 0);
+
     // A value typed and written back keeps the cursor where the typing left it.
+    edit.deselect();
     edit.setCursorPosition(6);
     QTest::keyClicks(&edit, "XY");
     ASSERT_TRUE(edit.updateRecord());
