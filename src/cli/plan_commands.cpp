@@ -16,7 +16,7 @@
 #include <cli/cli_context.h>
 #include <cli/quote_json.h>
 #include <container/data_container.h>
-#include <container/wizard_logic.h>
+#include <rules/wizard_logic.h>
 #include <datasets/quote_dataset.h>
 #include <framework/base/cp1252.h>
 #include <framework/base/exceptions.h>

@@ -6,7 +6,7 @@
 
 #include <container/container_components.h>
 #include <container/data_container.h>
-#include <container/planner_session.h>
+#include <rules/planner_session.h>
 #include <datasets/dataset.h>
 #include <datasets/quote_dataset.h>
 #include <framework/base/numbers.h>

@@ -2,7 +2,7 @@
 // window per visit, shown modally, its file name read back when it closes.
 #pragma once
 
-#include <container/planner_session.h>
+#include <rules/planner_session.h>
 
 namespace vyn {
 

@@ -1,7 +1,7 @@
 // main_form.h - TfrmVynMainForm: the main window. Its menu and tool bar run the
 // planner session's commands; its section tree reopens the wizard on one section;
 // its status bar shows the planner's antenna and file. The rules are the
-// session's (container/planner_session.h); this window draws them.
+// session's (rules/planner_session.h); this window draws them.
 #pragma once
 
 #include <functional>
@@ -9,7 +9,7 @@
 
 #include <QMainWindow>
 
-#include <container/planner_session.h>
+#include <rules/planner_session.h>
 
 class QAction;
 class QLabel;

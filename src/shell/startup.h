@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-#include <container/planner_session.h>
+#include <rules/planner_session.h>
 
 namespace vyn {
 

@@ -2,7 +2,7 @@
 // window per run, shown modally, OK when it ended with Finish.
 #pragma once
 
-#include <container/planner_session.h>
+#include <rules/planner_session.h>
 
 namespace vyn {
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include <container/wizard_logic.h>
+#include <rules/wizard_logic.h>
 
 class QLabel;
 class QPushButton;

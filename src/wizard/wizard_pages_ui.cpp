@@ -18,7 +18,7 @@
 
 #include <catalog/image_tables.h>
 #include <container/data_container.h>
-#include <container/wizard_logic.h>
+#include <rules/wizard_logic.h>
 #include <controls/ei_db_edit.h>
 #include <controls/group_box.h>
 #include <controls/kerrow_image.h>

@@ -10,15 +10,15 @@
 #include <memory>
 #include <string>
 
-#include <container/planner_session.h>
-#include <container/wizard_logic.h>
+#include <rules/planner_session.h>
+#include <rules/wizard_logic.h>
 #include <framework/base/numbers.h>
 #include <framework/base/platform.h>
 #include <framework/ini/framework_startup.h>
 #include <framework/persist/app_paths.h>
 #include <shell/sales_contact_dialog.h>
 
-#include "container/headless_wizard.h"
+#include "rules/headless_wizard.h"
 #include "container/sample_app.h"
 #include "framework/base/temp_folder.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include <container/data_container.h>
-#include <container/wizard_logic.h>
+#include <rules/wizard_logic.h>
 #include <controls/property_edit.h>
 #include <controls/qt_platform.h>
 #include <framework/ini/framework_startup.h>

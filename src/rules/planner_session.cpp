@@ -1,13 +1,13 @@
 // planner_session.cpp - the main window's planner image, section rules, status
 // texts and file and wizard flows.
-#include <container/planner_session.h>
+#include <rules/planner_session.h>
 
 #include <algorithm>
 #include <utility>
 
 #include <container/container_components.h>
 #include <container/data_container.h>
-#include <container/wizard_logic.h>
+#include <rules/wizard_logic.h>
 #include <datasets/quote_dataset.h>
 #include <framework/base/format.h>
 #include <framework/base/platform.h>

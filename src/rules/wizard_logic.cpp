@@ -1,6 +1,6 @@
 // wizard_logic.cpp - the planner wizard's rules: which pages a run offers, which
 // controls and messages show, which pictures, and what Finish does.
-#include <container/wizard_logic.h>
+#include <rules/wizard_logic.h>
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // wizard_pages.cpp - the page sequence of a wizard: layouts, include flags and moves.
-#include <container/wizard_pages.h>
+#include <rules/wizard_pages.h>
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // planner image after New, a section run, Open, Save and Save As; the section
 // tree's IFL rule; the status texts and the File menu's state; the wizard runs
 // headless over its own logic.
-#include <container/planner_session.h>
+#include <rules/planner_session.h>
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 
 #include <container/container_components.h>
 #include <container/data_container.h>
-#include <container/wizard_logic.h>
+#include <rules/wizard_logic.h>
 #include <datasets/quote_dataset.h>
 #include <framework/base/numbers.h>
 #include <framework/base/paths.h>
@@ -23,7 +23,7 @@
 #include <lom/quote_list.h>
 #include <planner/planner_controller.h>
 
-#include "container/headless_wizard.h"
+#include "rules/headless_wizard.h"
 #include "container/sample_app.h"
 
 namespace vyn {

@@ -20,7 +20,7 @@
 #include <string_view>
 #include <vector>
 
-#include <container/wizard_pages.h>
+#include <rules/wizard_pages.h>
 #include <framework/properties/object.h>
 #include <framework/properties/string_list.h>
 

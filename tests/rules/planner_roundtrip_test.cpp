@@ -11,8 +11,8 @@
 #include <vector>
 
 #include <container/data_container.h>
-#include <container/planner_session.h>
-#include <container/wizard_logic.h>
+#include <rules/planner_session.h>
+#include <rules/wizard_logic.h>
 #include <datasets/quote_dataset.h>
 #include <framework/base/numbers.h>
 #include <framework/persist/property_edit_logic.h>

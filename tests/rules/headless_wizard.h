@@ -5,8 +5,8 @@
 #include <functional>
 #include <utility>
 
-#include <container/planner_session.h>
-#include <container/wizard_logic.h>
+#include <rules/planner_session.h>
+#include <rules/wizard_logic.h>
 
 namespace vyn::testing {
 

@@ -1,7 +1,7 @@
 // wizard_logic_test.cpp - the planner wizard's page sequence and window rules,
 // run headless on the sample data: which pages a run offers, which controls and
 // messages show, the option grids and Finish.
-#include <container/wizard_logic.h>
+#include <rules/wizard_logic.h>
 
 #include <gtest/gtest.h>
 
