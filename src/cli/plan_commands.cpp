@@ -22,7 +22,7 @@
 #include <framework/base/exceptions.h>
 #include <framework/base/paths.h>
 #include <framework/base/text.h>
-#include <framework/persist/property_edit_logic.h>
+#include <framework/editing/property_edit_logic.h>
 #include <framework/persist/stream.h>
 #include <framework/properties/string_list.h>
 #include <lom/contact_info.h>

@@ -22,7 +22,7 @@
 #include <QMetaObject>
 #include <QTimer>
 
-#include <framework/persist/property_edit_logic.h>
+#include <framework/editing/property_edit_logic.h>
 
 namespace vyn {
 

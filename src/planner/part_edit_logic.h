@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include <framework/persist/property_edit_logic.h>
+#include <framework/editing/property_edit_logic.h>
 
 namespace vyn {
 

@@ -17,7 +17,7 @@
 #include <framework/base/numbers.h>
 #include <framework/base/text.h>
 #include <framework/persist/app_paths.h>
-#include <framework/persist/property_edit_logic.h>
+#include <framework/editing/property_edit_logic.h>
 #include <framework/persist/stream.h>
 #include <framework/properties/enum_lists.h>
 #include <lom/contact_info.h>

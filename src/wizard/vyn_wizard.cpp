@@ -25,7 +25,7 @@
 #include <controls/qt_text.h>
 #include <framework/base/exceptions.h>
 #include <framework/base/platform.h>
-#include <framework/persist/property_edit_logic.h>
+#include <framework/editing/property_edit_logic.h>
 #include <wizard/wizard_pages_ui.h>
 
 namespace vyn {

@@ -13,7 +13,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "framework/persist/choice_subject.h"
+#include "framework/editing/choice_subject.h"
 
 namespace vyn {
 

@@ -15,7 +15,7 @@
 #include <rules/wizard_logic.h>
 #include <datasets/quote_dataset.h>
 #include <framework/base/numbers.h>
-#include <framework/persist/property_edit_logic.h>
+#include <framework/editing/property_edit_logic.h>
 #include <framework/persist/stream.h>
 #include <framework/properties/property_editor.h>
 #include <lom/contact_info.h>

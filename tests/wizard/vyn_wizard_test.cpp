@@ -26,7 +26,7 @@
 #include <framework/base/platform.h>
 #include <framework/ini/framework_startup.h>
 #include <framework/persist/app_paths.h>
-#include <framework/persist/property_edit_logic.h>
+#include <framework/editing/property_edit_logic.h>
 #include <framework/persist/stream.h>
 #include <lom/quote_list.h>
 #include <planner/planner_controller.h>

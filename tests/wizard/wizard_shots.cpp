@@ -15,7 +15,7 @@
 #include <controls/qt_platform.h>
 #include <framework/ini/framework_startup.h>
 #include <framework/persist/app_paths.h>
-#include <framework/persist/property_edit_logic.h>
+#include <framework/editing/property_edit_logic.h>
 #include <planner/planner_controller.h>
 #include <wizard/vyn_wizard.h>
 

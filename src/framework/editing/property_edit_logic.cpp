@@ -1,5 +1,5 @@
 // property_edit_logic.cpp - the property-edit control's behaviour.
-#include <framework/persist/property_edit_logic.h>
+#include <framework/editing/property_edit_logic.h>
 
 #include <framework/base/exceptions.h>
 #include <framework/base/format.h>

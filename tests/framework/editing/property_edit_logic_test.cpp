@@ -1,6 +1,6 @@
 // property_edit_logic_test.cpp - the property-edit control's rules without a
 // widget: binding, list refills on change notices, Enter, double click, spin, exit.
-#include <framework/persist/property_edit_logic.h>
+#include <framework/editing/property_edit_logic.h>
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <framework/base/platform.h>
 #include <framework/properties/text_editors.h>
 
-#include "framework/persist/choice_subject.h"
+#include "framework/editing/choice_subject.h"
 
 namespace vyn {
 
