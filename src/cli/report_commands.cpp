@@ -1,5 +1,6 @@
-// report_commands.cpp - `vyn report FILE.mzt --format pdf -o OUT.pdf`: the
-// printed quotation written headless, on the offscreen platform.
+// report_commands.cpp - `vyn report FILE.mzt --format pdf|html|... -o OUT`:
+// the printed quotation written by an export device, headless, on the
+// offscreen platform.
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
@@ -8,6 +9,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <cli/cli_context.h>
 #include <container/data_container.h>
@@ -16,8 +18,8 @@
 #include <framework/base/format.h>
 #include <framework/base/paths.h>
 #include <lom/currency.h>
+#include <report/export_device.h>
 #include <report/quotation_report.h>
-#include <report/report_render.h>
 
 namespace vyn::cli {
 
@@ -77,7 +79,8 @@ void writeReport(const ReportOptions& o) {
     quotation.Prepare();
     const report::TReportDocument doc = quotation.Generate();
     try {
-        report::writePdf(doc, QString::fromStdString(o.output));
+        report::exportReport(*report::findExportDevice(QString::fromStdString(o.format)), doc,
+                             QString::fromStdString(o.output));
     } catch (const std::exception& e) {
         throw CliError(e.what());
     }
@@ -98,7 +101,9 @@ void addReportCommands(CLI::App& app, CliContext&) {
         "report", "Writes the printed quotation of a quotation file (*.mzt) and prints "
                   "{\"file\", \"format\", \"paper\", \"pages\", \"total\"}");
     cmd->add_option("FILE", o->file, "The .mzt file")->required();
-    cmd->add_option("--format", o->format, "Output format")->check(CLI::IsMember({"pdf"}))->capture_default_str();
+    std::vector<std::string> formats;
+    for (const QString& f : report::exportFormatNames()) formats.push_back(f.toStdString());
+    cmd->add_option("--format", o->format, "Output format")->check(CLI::IsMember(formats))->capture_default_str();
     cmd->add_option("-o,--output", o->output, "The file to write")->required();
     cmd->add_option("--paper", o->paper, "Letter or A4")->capture_default_str();
     cmd->callback([o] { writeReport(*o); });

@@ -1,9 +1,14 @@
 // report_preview.cpp - the preview page's widgets around TQuotationPreview.
 #include <explorer/report_preview.h>
 
+#include <explorer/export_dialog.h>
+
 #include <report/dataset_pipeline.h>
 #include <report/report_render.h>
 
+#include <framework/base/platform.h>
+
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
@@ -195,7 +200,16 @@ bool TReportPreview::ApplyPaper(const QString& paperName) {
 }
 
 void TReportPreview::Export() {
-    if (rules_->CanExport()) emit exportRequested();
+    if (!rules_->CanExport()) return;
+    emit exportRequested();
+    const report::TExportChoice choice = ChooseExportFile ? ChooseExportFile() : runExportDialog(this, exportFolder_);
+    if (!choice.Device) return;
+    exportFolder_ = QFileInfo(choice.FileName).absolutePath();
+    try {
+        report::exportReport(*choice.Device, rules_->Document(), choice.FileName);
+    } catch (const std::exception& e) {
+        Platform().messageBox(e.what(), "", TMsgDlgType::mtError, mbOK);
+    }
 }
 
 }  // namespace vyn

@@ -6,8 +6,10 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
+#include <report/export_device.h>
 #include <report/quotation_preview.h>
 
 class QLabel;
@@ -46,8 +48,12 @@ public:
     void PrintTo(QPrinter& printer);
     /// The page setup dialog, then the chosen paper (ApplyPaper).
     void PrinterSetup();
-    /// Refused while generating; otherwise emits exportRequested.
+    /// Refused while generating; otherwise emits exportRequested, shows the
+    /// export dialog and writes the report to the chosen file with the chosen
+    /// device. A failed write shows its message (which file and why).
     void Export();
+    /// Replaces the export dialog (tests): answers the choice, no device when cancelled.
+    std::function<report::TExportChoice()> ChooseExportFile;
     /// The paper chosen in the printer setup, as its name.
     bool ApplyPaper(const QString& paperName);
 
@@ -73,6 +79,8 @@ private:
     QToolButton* buttons_[12] = {};
     QLabel* paperPanel_ = nullptr;
     QLabel* statusPanel_ = nullptr;
+    /// Where the last export went; the dialog opens there.
+    QString exportFolder_;
 };
 
 }  // namespace vyn

@@ -1,12 +1,13 @@
 // report_render.cpp - painting pages and writing PDF files.
 #include <report/report_render.h>
 
+#include <report/export_devices_p.h>
 #include <report/report_fonts.h>
 
+#include <QBuffer>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <stdexcept>
 
@@ -59,20 +60,19 @@ QPageSize reportPageSize(const TReportDocument& doc) {
     return QPageSize(doc.PaperSize, QPageSize::Millimeter, doc.PaperName);
 }
 
-void writePdf(const TReportDocument& doc, const QString& fileName) {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw std::runtime_error("Cannot write \"" + fileName.toStdString() + "\": " + file.errorString().toStdString());
+QByteArray encodePdf(const TReportDocument& doc) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&buffer);
         writer.setResolution(kPdfDpi);
         writer.setPageSize(reportPageSize(doc));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
         writer.setTitle(doc.Name);
         writer.setCreator("Vyn Planner");
         QPainter painter;
-        if (!painter.begin(&writer))
-            throw std::runtime_error("Cannot write \"" + fileName.toStdString() + "\": the PDF writer did not start");
+        if (!painter.begin(&writer)) throw std::runtime_error("the PDF writer did not start");
         const double dotsPerMm = writer.resolution() / 25.4;
         for (std::size_t i = 0; i < doc.Pages.size(); ++i) {
             if (i > 0) writer.newPage();
@@ -80,8 +80,20 @@ void writePdf(const TReportDocument& doc, const QString& fileName) {
         }
         painter.end();
     }
-    if (!file.commit())
-        throw std::runtime_error("Cannot write \"" + fileName.toStdString() + "\": " + file.errorString().toStdString());
+    return bytes;
 }
+
+void writePdf(const TReportDocument& doc, const QString& fileName) {
+    exportReport(*findExportDevice("pdf"), doc, fileName);
+}
+
+namespace detail {
+
+const TExportDevice& pdfDevice() {
+    static const TSimpleDevice device("PDFFile", "PDF files (*.PDF)|*.PDF", "pdf", encodePdf);
+    return device;
+}
+
+}  // namespace detail
 
 }  // namespace vyn::report

@@ -2,6 +2,7 @@
 // printer) and into a PDF file.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <report/report_page.h>
@@ -19,9 +20,12 @@ void paintPage(QPainter& painter, const TReportPage& page, double dotsPerMm);
 /// sizes, anything else by its dimensions).
 QPageSize reportPageSize(const TReportDocument& doc);
 
-/// Writes the document as a PDF (vector text, fonts embedded) through a
-/// temporary file renamed over `fileName`. Raises std::runtime_error naming
-/// the file when it cannot be written; a failed write leaves no file.
+/// The document as a PDF file's bytes (vector text, fonts embedded).
+QByteArray encodePdf(const TReportDocument& doc);
+
+/// Writes the document as a PDF through a temporary file renamed over
+/// `fileName` (exportReport with the PDF device). Raises std::runtime_error
+/// naming the file when it cannot be written; a failed write leaves no file.
 void writePdf(const TReportDocument& doc, const QString& fileName);
 
 }  // namespace vyn::report

@@ -5,10 +5,14 @@
 
 #include <explorer/report_preview.h>
 
+#include <report/export_device.h>
+
 #include <datasets/quote_dataset.h>
 #include <lom/quote_list.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -117,7 +121,7 @@ TEST_F(ReportPreviewTest, WithoutAPrinterTheSetupButtonOffersPaperSizes) {
             ASSERT_NE(dialog, nullptr);
             offered = dialog->comboBoxItems();
             dialog->setTextValue(paper);
-            dialog->accept();
+            static_cast<QDialog*>(dialog)->accept();
         });
         preview_->Button(10)->click();
         EXPECT_EQ(offered.mid(0, 3), (QStringList{"Letter", "A4", "Legal"}));
@@ -130,6 +134,11 @@ TEST_F(ReportPreviewTest, WithoutAPrinterTheSetupButtonOffersPaperSizes) {
 
 TEST_F(ReportPreviewTest, ExportWaitsForTheCompletePreview) {
     QSignalSpy exported(preview_.get(), &TReportPreview::exportRequested);
+    int dialogs = 0;
+    preview_->ChooseExportFile = [&] {
+        ++dialogs;
+        return report::TExportChoice{};
+    };
     int refused = 0;
     preview_->Rules().OnPageGenerated = [&](int page) {
         if (page != 1) return;
@@ -140,8 +149,10 @@ TEST_F(ReportPreviewTest, ExportWaitsForTheCompletePreview) {
     EXPECT_EQ(refused, 1);
     EXPECT_EQ(app_->platform().messages[0].text, "Cannot Export Until Preview Is Complete");
     EXPECT_EQ(exported.count(), 0);
+    EXPECT_EQ(dialogs, 0);
     preview_->Button(11)->click();
     EXPECT_EQ(exported.count(), 1);
+    EXPECT_EQ(dialogs, 1);
 }
 
 TEST_F(ReportPreviewTest, PrintingToAPdfFileNeedsNoPrinter) {
@@ -162,6 +173,93 @@ TEST_F(ReportPreviewTest, PrintingToAPdfFileNeedsNoPrinter) {
         EXPECT_NE(text.find("Total Cost:"), std::string::npos);
         EXPECT_NE(text.find("PART-89"), std::string::npos);
     }
+}
+
+
+std::string fileStart(const std::string& path, std::size_t n) {
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes(n, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(n));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return bytes;
+}
+
+TEST_F(ReportPreviewTest, ExportWritesTheChosenFileWithTheChosenDevice) {
+    preview_->ShowReport();
+    const std::string dir = ::testing::TempDir() + "preview_export/";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    struct Case {
+        const char* format;
+        std::string file, start;
+    } cases[] = {
+        {"xls", dir + "quote.xls", "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"},
+        {"pdf", dir + "quote.pdf", "%PDF"},
+        {"csv", dir + "quote.csv", ",1.0,"},
+    };
+    for (const Case& c : cases) {
+        preview_->ChooseExportFile = [&] {
+            return report::TExportChoice{report::findExportDevice(c.format), QString::fromStdString(c.file)};
+        };
+        preview_->Button(11)->click();
+        EXPECT_TRUE(app_->platform().messages.empty()) << app_->platform().messages[0].text;
+        ASSERT_TRUE(std::filesystem::exists(c.file)) << c.file;
+        if (std::string(c.format) == "csv")
+            EXPECT_NE(fileStart(c.file, 4096).find(c.start), std::string::npos);
+        else
+            EXPECT_EQ(fileStart(c.file, c.start.size()), c.start);
+    }
+
+    // Cancelled: nothing written, nothing said.
+    preview_->ChooseExportFile = [] { return report::TExportChoice{}; };
+    preview_->Button(11)->click();
+    EXPECT_TRUE(app_->platform().messages.empty());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 3);
+
+    // A folder that is not there: the message names the file, nothing is left.
+    const std::string bad = dir + "gone/quote.rtf";
+    preview_->ChooseExportFile = [&] {
+        return report::TExportChoice{report::findExportDevice("rtf"), QString::fromStdString(bad)};
+    };
+    preview_->Button(11)->click();
+    ASSERT_EQ(app_->platform().messages.size(), 1u);
+    EXPECT_EQ(app_->platform().messages[0].text.rfind("Cannot write \"" + bad + "\": ", 0), 0u)
+        << app_->platform().messages[0].text;
+    EXPECT_FALSE(std::filesystem::exists(dir + "gone"));
+}
+
+TEST_F(ReportPreviewTest, TheExportDialogOffersTheDevicesAndWritesWhatIsChosen) {
+    preview_->ShowReport();
+    const std::string dir = ::testing::TempDir() + "preview_dialog/";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    QString title;
+    QStringList shown;
+    // Answers the dialog once it is up (it opens inside Export()).
+    QTimer answer;
+    answer.setInterval(20);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        QFileDialog* dialog = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible()) dialog = d;
+        if (!dialog) return;
+        answer.stop();
+        title = dialog->windowTitle();
+        if (auto* types = dialog->findChild<QComboBox*>("fileTypeCombo"))
+            for (int i = 0; i < types->count(); ++i) shown << types->itemText(i);
+        dialog->selectNameFilter(dialog->nameFilters().value(1));  // Quattro
+        dialog->selectFile(QString::fromStdString(dir + "station"));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    answer.start();
+    preview_->Export();
+    EXPECT_EQ(title, "Export Dialog");
+    EXPECT_EQ(shown, QStringList({"123 files (*.WK1)", "Quattro files (*.WQ1)", "Excel files (*.XLT)",
+                                  "HTML files (*.HTM)", "RTF files (*.RTF)", "PDF files (*.PDF)",
+                                  "Excel workbook (*.xlsx)", "CSV (*.csv)"}));
+    EXPECT_TRUE(app_->platform().messages.empty());
+    // A Quattro file: its first record says so.
+    EXPECT_EQ(fileStart(dir + "station.wq1", 6), std::string("\x00\x00\x02\x00\x20\x51", 6));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "framework/base/run_cli.h"
+#include "report/office_check.h"
 
 namespace {
 
@@ -135,7 +136,7 @@ TEST_F(ReportCliTest, RefusalsNameTheirCauseAndWriteNothing) {
          "Paper Size 'Legal' Not Supported"},
         {"'" + file("missing.mzt") + "' -o '" + file("out.pdf") + "'", 1, "missing.mzt"},
         {"'" + file("not-a-quote.mzt") + "' -o '" + file("out.pdf") + "'", 1, "not-a-quote.mzt"},
-        {"'" + file("station.mzt") + "' --format xls -o '" + file("out.pdf") + "'", 2, "xls"},
+        {"'" + file("station.mzt") + "' --format doc -o '" + file("out.pdf") + "'", 2, "doc"},
         {"'" + file("station.mzt") + "' -o '" + file("no/such/folder/out.pdf") + "'", 1, "out.pdf"},
     };
     for (const Case& c : cases) {
@@ -143,6 +144,52 @@ TEST_F(ReportCliTest, RefusalsNameTheirCauseAndWriteNothing) {
         EXPECT_EQ(r.code, c.code) << c.args << "\n" << r.err;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args << "\n" << r.err;
         EXPECT_FALSE(fs::exists(file("out.pdf"))) << c.args;
+    }
+}
+
+
+TEST_F(ReportCliTest, EveryFormatOfThePlannedQuotationOpensInTheOfficeSuite) {
+    if (!vyn::testing::haveOffice()) GTEST_SKIP() << "soffice is not installed (scripts/bootstrap office)";
+    if (!havePoppler()) GTEST_SKIP() << "pdftotext is not installed";
+    const json entries = planQuote(file("station.mzt"));
+    ASSERT_FALSE(entries.empty());
+    std::vector<std::string> files;
+    std::string total;
+    for (const char* format : {"pdf", "html", "rtf", "xls", "xlsx", "wk1", "wq1", "csv"}) {
+        const std::string out = file(std::string("station.") + format);
+        const auto r = vyn("report '" + file("station.mzt") + "' --format " + format + " -o '" + out + "'");
+        ASSERT_EQ(r.code, 0) << format << "\n" << r.err;
+        const json j = json::parse(r.out);
+        EXPECT_EQ(j["format"], format);
+        total = j["total"];
+        if (std::string(format) != "pdf") files.push_back(out);
+    }
+
+    // Every part number and description word the PDF shows, and the total.
+    const std::string pdf = shell("pdftotext -layout '" + file("station.pdf") + "' -");
+    vyn::testing::ExpectedContent expected;
+    for (const json& e : entries) {
+        expected.texts.push_back(e["PartNo"]);
+        ASSERT_NE(withoutBlanks(pdf).find(withoutBlanks(e["PartNo"])), std::string::npos) << e["PartNo"];
+    }
+    ASSERT_NE(pdf.find(total), std::string::npos);
+    expected.amounts = {};
+    {
+        std::string digits = total.substr(1);
+        std::erase(digits, ',');
+        expected.amounts.push_back(std::stod(digits));
+    }
+    const auto opened = vyn::testing::openInOffice(files, work_);
+    for (const std::string& f : files) {
+        SCOPED_TRACE(f);
+        vyn::testing::expectContent(f, opened.at(f), expected);
+        // Descriptions wrap differently in each reader: every word of each is there.
+        const std::string flatText = vyn::testing::flat(opened.at(f));
+        for (const json& e : entries) {
+            std::istringstream words(e["Desc"].get<std::string>());
+            for (std::string w; words >> w;)
+                EXPECT_NE(flatText.find(vyn::testing::flat(w)), std::string::npos) << e["PartNo"] << ": " << w;
+        }
     }
 }
 
