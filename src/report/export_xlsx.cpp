@@ -10,6 +10,8 @@
 
 #include <xlsxwriter.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -93,9 +95,14 @@ QByteArray encodeXlsx(const TReportDocument& doc) {
     worksheet_set_paper(sheet, doc.PaperName.compare("A4", Qt::CaseInsensitive) == 0 ? 9 : 1);
     const double m = doc.Margin / kMmPerInch;
     worksheet_set_margins(sheet, m, m, m, m);
+    // Columns and rows as wide and tall as on the page (96 pixels to the inch).
+    auto pixels = [](double mm) { return static_cast<uint32_t>(std::max(1L, std::lround(mm * 96 / kMmPerInch))); };
     for (int c = 0; c < grid.ColumnCount(); ++c)
-        keep(worksheet_set_column(sheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c),
-                                  columnChars(grid.ColumnWidths[c]), nullptr));
+        keep(worksheet_set_column_pixels(sheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c),
+                                         pixels(grid.ColumnWidths[c]), nullptr));
+    for (int r = 0; r < grid.RowCount(); ++r)
+        keep(worksheet_set_row_pixels(sheet, static_cast<lxw_row_t>(r),
+                                      pixels(std::max(grid.RowHeights[r], grid.RowLineHeights[r])), nullptr));
     Formats formats(book);
     for (const TGridCell& cell : grid.Cells) {
         const auto row = static_cast<lxw_row_t>(cell.Row);

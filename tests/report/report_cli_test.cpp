@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <sstream>
 #include <vector>
 #include <string>
@@ -173,12 +174,11 @@ TEST_F(ReportCliTest, EveryFormatOfThePlannedQuotationOpensInTheOfficeSuite) {
         ASSERT_NE(withoutBlanks(pdf).find(withoutBlanks(e["PartNo"])), std::string::npos) << e["PartNo"];
     }
     ASSERT_NE(pdf.find(total), std::string::npos);
-    expected.amounts = {};
-    {
-        std::string digits = total.substr(1);
-        std::erase(digits, ',');
-        expected.amounts.push_back(std::stod(digits));
-    }
+    // Every amount the PDF prints ("$25,246.00"), the total among them.
+    static const std::regex price(R"(\$-?[0-9][0-9,]*(\.[0-9]+)?)");
+    for (auto it = std::sregex_iterator(pdf.begin(), pdf.end(), price); it != std::sregex_iterator(); ++it)
+        for (long long c : vyn::testing::amountsIn(it->str())) expected.amounts.push_back(c / 100.0);
+    ASSERT_GT(expected.amounts.size(), 3u);
     const auto opened = vyn::testing::openInOffice(files, work_);
     for (const std::string& f : files) {
         SCOPED_TRACE(f);
