@@ -1,4 +1,5 @@
-// catalog_commands.cpp - `vyn catalog dump COMPONENT`: one catalog table of the application folder as JSON.
+// catalog_commands.cpp - `vyn catalog dump COMPONENT`: the records of one list component of the data
+// container (a catalog table, the additional charges, the product database) as JSON.
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
@@ -6,9 +7,12 @@
 #include <memory>
 #include <string>
 
-#include <catalog/catalog_set.h>
 #include <catalog/record_text.h>
 #include <cli/cli_context.h>
+#include <cli/data_problems.h>
+#include <container/data_container.h>
+#include <framework/persist/list_component.h>
+#include <framework/persist/object_list.h>
 #include <framework/base/cp1252.h>
 
 namespace vyn::cli {
@@ -17,28 +21,22 @@ namespace {
 
 using nlohmann::ordered_json;
 
-std::string listNames(const TCatalogSet& set) {
+std::string listNames(const TDataContainer& container) {
     std::string names;
-    for (int i = 0; i < set.ComponentCount(); ++i)
-        if (as<TYARVBaseListComponent>(set.Components(i)))
-            names += (names.empty() ? "" : ", ") + set.Components(i)->Name();
+    for (int i = 0; i < container.ComponentCount(); ++i)
+        if (as<TYARVBaseListComponent>(container.Components(i)))
+            names += (names.empty() ? "" : ", ") + container.Components(i)->Name();
     return names;
 }
 
 void dumpCatalog(const std::string& name) {
-    // main has noted ctx.root as the application folder: the tables and pictures live below it.
-    auto set = std::make_unique<TCatalogSet>(nullptr);
-    auto* list = set->component<TYARVBaseListComponent>(name);
-    if (!list) throw CliError("unknown catalog component \"" + name + "\" (one of " + listNames(*set) + ")", exitUsage);
-
-    // Every table loads, in the data container's order, as at start-up.
-    for (const TCatalogLoadError& error : set->loadAll()) {
-        const std::string message = error.Message.empty() && error.List
-                                        ? "\"" + error.List->FileName() + "\" could not be read"
-                                        : error.Message;
-        if (error.List == list) throw CliError(cp1252ToUtf8(message));
-        std::cerr << "vyn: warning: " << cp1252ToUtf8(message) << "\n";
-    }
+    // main has noted ctx.root as the application folder. Every list loads, in
+    // the data container's order, as at start-up.
+    TDataContainer container(nullptr);
+    auto* list = container.component<TYARVBaseListComponent>(name);
+    if (!list)
+        throw CliError("unknown list component \"" + name + "\" (one of " + listNames(container) + ")", exitUsage);
+    refuseDataProblems(dataProblems(container));
 
     ordered_json records = ordered_json::array();
     TYARVObjectList* items = list->GetList();
@@ -57,8 +55,9 @@ void addCatalogCommands(CLI::App& app, CliContext&) {
     catalog->require_subcommand(1);
 
     auto component = std::make_shared<std::string>();
-    CLI::App* dump = catalog->add_subcommand("dump", "The records of one catalog list component as JSON");
-    dump->add_option("COMPONENT", *component, "Component name as in the data container, e.g. FeedData1")
+    CLI::App* dump = catalog->add_subcommand("dump", "The records of one list component of the data container as JSON");
+    dump->add_option("COMPONENT", *component,
+                     "Component name as in the data container, e.g. FeedData1, AddChargesData1, LOMNodeData1")
         ->required();
     dump->callback([component] { dumpCatalog(*component); });
 }

@@ -175,8 +175,10 @@ void compileSchedule(const CliContext& ctx, const std::string& in, const std::st
     int nodes = 0;
     int parts = 0;
     for (const ScheduleRow& row : csv.rows) {
-        if (db->Nodes().IndexOfPath(row.path) >= 0) {
-            schedule.AddNodeItem(row.path, row.discount);
+        if (const int node = db->Nodes().IndexOfPath(row.path); node >= 0) {
+            // The node's full name as the database spells it, so that applying
+            // the schedule never rests on letter case.
+            schedule.AddNodeItem(db->Nodes().Nodes(node)->FullName(), row.discount);
             ++nodes;
             continue;
         }
@@ -220,7 +222,8 @@ void addDiscountCommands(CLI::App& app, CliContext& ctx) {
         "Path,Discount with the discount as a fraction (0.1 is 10 %); an optional Path,Discount header may follow "
         "the name line; fields may be quoted. A path that is a node full name of the product database "
         "(<root>/data/M_lom.dat, <root> being the application folder given by --root, else the folder of vyn; "
-        "letter case is ignored) becomes a node item, any other a part item, with a warning when it is no part "
+        "letter case is ignored) becomes a node item naming the node as the database spells it, any other a part "
+        "item, with a warning when it is no part "
         "number either. Bad lines are reported as FILE:LINE and nothing is written.");
     compile->add_option("IN", *in, "The CSV file")->required();
     compile->add_option("OUT", *out, "The schedule file to write (usually <root>/Discounts/<name>.wkdf)")

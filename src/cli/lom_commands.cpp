@@ -7,8 +7,10 @@
 #include <bitset>
 #include <iostream>
 #include <memory>
+#include <vector>
 
 #include <cli/cli_context.h>
+#include <cli/data_problems.h>
 #include <framework/base/cp1252.h>
 #include <framework/base/numbers.h>
 #include <framework/base/paths.h>
@@ -27,8 +29,13 @@ std::unique_ptr<TLOMNodeData> openDatabase(const CliContext& ctx) {
     db->Loaded();
     const std::string file = ctx.root + "data/" + db->FileName();
     if (!FileExists(file)) throw CliError("no product database at \"" + file + "\"");
-    db->OnLoadError.set([](TObject*, const std::string& msg) { std::cerr << "vyn: " << cp1252ToUtf8(msg) << "\n"; });
+    std::vector<std::string> problems = scheduleProblems(*db);
+    db->OnLoadError.set([&problems, &db](TObject*, const std::string& msg) {
+        problems.push_back("data/" + db->FileName() + ": " + (msg.empty() ? std::string("could not be read") : msg));
+    });
     db->Load();
+    db->OnLoadError.clear();
+    refuseDataProblems(problems);
     return db;
 }
 

@@ -11,8 +11,9 @@
 namespace vyn::cli {
 
 /// The database read from <root>/data/M_lom.dat with the data container's
-/// settings; the schedules of <root>/Discounts/ are read as well. Load errors
-/// go to stderr; a missing file is a CliError.
+/// settings; the schedules of <root>/Discounts/ are read as well. A missing
+/// file, a load error or a schedule file that cannot be read is a CliError
+/// (data_problems.h).
 std::unique_ptr<TLOMNodeData> openDatabase(const CliContext& ctx);
 
 /// Applies the schedule named `name` (UTF-8; letter case ignored), or removes

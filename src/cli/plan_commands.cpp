@@ -14,6 +14,7 @@
 #include <catalog/accessory_tables.h>
 #include <catalog/antenna_tables.h>
 #include <cli/cli_context.h>
+#include <cli/data_problems.h>
 #include <cli/quote_json.h>
 #include <container/data_container.h>
 #include <rules/wizard_logic.h>
@@ -150,9 +151,7 @@ public:
         }
         if (!FileExists(options.from)) throw CliError("\"" + options.from + "\" does not exist");
         if (!IsPlannerKind(DetectFileKind(options.from))) throw CliError("\"" + options.from + "\" is not a planner file");
-        TMemoryStream image;
-        image.LoadFromFile(options.from);
-        planner().LoadPlanner(image);
+        LoadPlannerFile(planner(), options.from);
     }
 
     /// A user's choice of `text` in the control of `name`, or the registered editor
@@ -227,12 +226,7 @@ private:
 
 std::unique_ptr<TDataContainer> loadContainer() {
     auto container = std::make_unique<TDataContainer>(nullptr);
-    const TStringList& errors = container->LoadErrors();
-    if (errors.Count() > 0) {
-        std::string text = "the application folder's data could not be loaded:";
-        for (int i = 0; i < errors.Count(); ++i) text += "\n" + errors.Strings(i);
-        throw CliError(text);
-    }
+    refuseDataProblems(dataProblems(*container));
     return container;
 }
 

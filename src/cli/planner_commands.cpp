@@ -9,6 +9,7 @@
 #include <string>
 
 #include <cli/cli_context.h>
+#include <cli/data_problems.h>
 #include <cli/quote_json.h>
 #include <container/data_container.h>
 #include <datasets/quote_dataset.h>
@@ -27,17 +28,10 @@ void buildQuote(const std::string& from, const std::string& quoteFile) {
     if (!FileExists(from)) throw CliError("\"" + from + "\" does not exist");
     if (!IsPlannerKind(DetectFileKind(from))) throw CliError("\"" + from + "\" is not a planner file");
     TDataContainer container(nullptr);
-    const TStringList& errors = container.LoadErrors();
-    if (errors.Count() > 0) {
-        std::string text = "the application folder's data could not be loaded:";
-        for (int i = 0; i < errors.Count(); ++i) text += "\n" + errors.Strings(i);
-        throw CliError(text);
-    }
+    refuseDataProblems(dataProblems(container));
     TVynPlannerController2& planner = *container.Planner();
     // Unlike the window's Open, a planner that cannot be read is an error here.
-    TMemoryStream image;
-    image.LoadFromFile(from);
-    planner.LoadPlanner(image);
+    LoadPlannerFile(planner, from);
     planner.BuildQuote();
     TLOMQuoteList& quote = container.QuoteDataset()->QuoteList();
     quote.Recalc();

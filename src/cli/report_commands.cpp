@@ -12,11 +12,13 @@
 #include <vector>
 
 #include <cli/cli_context.h>
+#include <cli/data_problems.h>
 #include <container/data_container.h>
 #include <datasets/dataset.h>
 #include <datasets/quote_dataset.h>
 #include <framework/base/format.h>
 #include <framework/base/paths.h>
+#include <framework/persist/stream_tokenizer.h>
 #include <lom/currency.h>
 #include <report/export_device.h>
 #include <report/quotation_report.h>
@@ -61,15 +63,12 @@ void writeReport(const ReportOptions& o) {
 
     HeadlessGui gui;
     TDataContainer container(nullptr);
-    // The quotation carries its own prices; a catalog that failed to load is
-    // reported but does not stop the printout.
-    const TStringList& errors = container.LoadErrors();
-    for (int i = 0; i < errors.Count(); ++i) std::cerr << "vyn: warning: " << errors.Strings(i) << "\n";
+    refuseDataProblems(dataProblems(container));
     TQuoteDataset& working = *container.QuoteDataset();
     try {
         working.LoadQuotationFile(o.file);
     } catch (const std::exception& e) {
-        throw CliError("\"" + o.file + "\": " + e.what());
+        throw CliError("\"" + o.file + "\": " + messageWithoutFile(e, o.file));
     }
 
     report::TQuotationReport quotation({&working, container.ReportDataset(),

@@ -4,6 +4,7 @@
 #include <framework/base/cp1252.h>
 #include <framework/base/paths.h>
 #include <framework/persist/envelope.h>
+#include <framework/persist/stream_tokenizer.h>
 #include <framework/persist/stream.h>
 #include <framework/persist/stream_dump.h>
 
@@ -37,7 +38,13 @@ void addStreamCommands(CLI::App& app, CliContext& ctx) {
     auto* dump = stream->add_subcommand("dump", "Decode any object-stream file into JSON");
     dump->add_option("FILE", *dumpFile, "The file")->required();
     dump->callback([dumpFile] {
-        const nlohmann::ordered_json j = dumpObjectStream(readFileBytes(*dumpFile));
+        nlohmann::ordered_json j;
+        try {
+            j = dumpObjectStream(readFileBytes(*dumpFile));
+        } catch (EStreamError& e) {
+            nameStreamFile(e, *dumpFile);
+            throw;
+        }
         std::cout << j.dump(2) << "\n";
     });
 

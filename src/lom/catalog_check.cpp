@@ -10,10 +10,12 @@
 #include <catalog/description_tables.h>
 #include <catalog/image_tables.h>
 #include <catalog/options_data.h>
+#include <framework/base/numbers.h>
 #include <framework/base/paths.h>
 #include <framework/base/text.h>
 #include <framework/persist/app_paths.h>
 #include <framework/persist/part_strings.h>
+#include <framework/persist/stream_tokenizer.h>
 #include <lom/add_charges.h>
 #include <lom/custom_discounts.h>
 #include <lom/graphic_files.h>
@@ -453,7 +455,7 @@ void Checker::checkSchedules() {
         try {
             schedule = TYarvPersistList::CreateFromFile<TCustomDiscount>(path, true);
         } catch (const std::exception& e) {
-            problem(shown + file + ": not a readable discount schedule (" + e.what() + ")");
+            problem(shown + file + ": not a readable discount schedule (" + messageWithoutFile(e, path) + ")");
             continue;
         }
         for (int i = 0; i < schedule->Count(); ++i) {
@@ -465,6 +467,10 @@ void Checker::checkSchedules() {
             if (FDb->Nodes().IndexOfPath(item->Path()) < 0 && !known(item->Path()))
                 problem(shown + file + ": item " + quoted(item->Path()) +
                         " matches neither a node path nor a part number");
+            // A discount is a fraction of the list price; beyond 0..1 prices turn negative or grow.
+            if (!(item->Discount() >= 0 && item->Discount() <= 1))
+                problem(shown + file + ": item " + quoted(item->Path()) + " has the discount " +
+                        FloatToStr(item->Discount()) + ", not a fraction from 0 to 1");
         }
     }
 }

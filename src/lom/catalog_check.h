@@ -22,8 +22,10 @@ namespace vyn {
 /// the marker texts of RemoteControlCable excepted) that the product database
 /// lacks; spares categories missing under their size's node; description
 /// identifiers missing from DescPart.dat; picture files that do not exist;
-/// schedule files that cannot be read and schedule items that match neither a
-/// node path nor a part number. Empty when the data set is clean.
+/// schedule files that cannot be read (with the offset and the reason: a number
+/// its value cannot hold among them), schedule items that match neither a node
+/// path nor a part number, and discounts that are not a fraction from 0 to 1.
+/// Empty when the data set is clean.
 std::vector<std::string> checkCatalog();
 
 }  // namespace vyn

@@ -159,6 +159,7 @@ void TCustomDiscounts::SetCustomDiscountsPath(const std::string& value) {
 
 void TCustomDiscounts::Reload() {
     FItems.clear();
+    FProblems.clear();
     TFindFile finder(nullptr);
     finder.SetRecurse(false);
     finder.SetDirectory(appFolder() + normalizePath(CustomDiscountsPath()));
@@ -170,8 +171,9 @@ void TCustomDiscounts::Reload() {
         if (!FileExists(file)) continue;
         try {
             Add(TYarvPersistList::CreateFromFile<TCustomDiscount>(file, true));
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
             // A file of another kind or a damaged one is simply not offered.
+            FProblems.push_back({file, messageWithoutFile(e, file)});
         }
     }
 }

@@ -108,10 +108,17 @@ public:
     TCustomDiscounts(const TCustomDiscounts&) = delete;
     TCustomDiscounts& operator=(const TCustomDiscounts&) = delete;
 
+    /// A schedule file that the last Reload could not read, and why.
+    struct TProblem {
+        std::string FileName;
+        std::string Message;
+    };
+
     /// Empties the list, then reads every "*.wkdf" file of the application
     /// folder + CustomDiscountsPath (no subfolders). Files that cannot be read
-    /// are skipped without a message.
+    /// are skipped without a message; Problems lists them.
     void Reload();
+    const std::vector<TProblem>& Problems() const { return FProblems; }
     int Count() const { return static_cast<int>(FItems.size()); }
     TCustomDiscount* Items(int index) const;
     /// The first schedule whose Name equals `name` ignoring case; -1 when none.
@@ -129,6 +136,7 @@ private:
     TLOMNodeData* FDatabase;
     std::string FPath = "Discounts\\";
     std::vector<std::unique_ptr<TCustomDiscount>> FItems;
+    std::vector<TProblem> FProblems;
 };
 
 /// Registers the schedule classes for streaming, by name and by their aliases

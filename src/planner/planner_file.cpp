@@ -10,6 +10,7 @@
 #include <framework/base/paths.h>
 #include <framework/base/platform.h>
 #include <framework/base/text.h>
+#include <framework/persist/stream_tokenizer.h>
 #include <framework/persist/stream.h>
 #include <planner/planner_controller.h>
 
@@ -108,6 +109,17 @@ TFileKind DetectFileKind(const std::string& fileName) {
     if (head == kQuotationSignature) return fkQuotation;
     if (head == kPlannerSignature) return fkPlanner;
     return fkUnknown;
+}
+
+void LoadPlannerFile(TVynPlannerController2& planner, const std::string& fileName) {
+    TMemoryStream image;
+    image.LoadFromFile(fileName);
+    try {
+        planner.LoadPlanner(image);
+    } catch (EStreamError& e) {
+        nameStreamFile(e, fileName);
+        throw;
+    }
 }
 
 // ---- the window's file steps ----

@@ -28,6 +28,10 @@ inline bool IsPlannerKind(TFileKind kind) { return kind == fkOldPlanner || kind 
 
 TFileKind DetectFileKind(const std::string& fileName);
 
+/// Reads a planner file into `planner` as LoadPlanner reads a stream; a damaged
+/// file's error names the file ("job.uvk: Invalid object stream at offset ...").
+void LoadPlannerFile(TVynPlannerController2& planner, const std::string& fileName);
+
 /// The main window's planner state: the in-memory planner image and the name
 /// Save writes it to.
 struct TPlannerDocument {

@@ -83,29 +83,50 @@ TEST_F(CatalogCliTest, DumpsEveryTable) {
     }
 }
 
+TEST_F(CatalogCliTest, DumpsTheChargesAndTheProductDatabaseToo) {
+    writeFileAtomically(root_ + "data/Add_Charges.dat",
+                        "SourcePart|AddPart|Description|Price\r\nx|x|x|x\r\nANT-37|CHG-CRT|Export crating|450.00\r\n"
+                        "FD-1|CHG-HAZ|Hazardous materials|75.5\r\n");
+    writeFileAtomically(root_ + "data/M_lom.dat", "PartNo|Desc|USPrice\r\nx|y|z\r\n[Antennas]\r\nANT-37|Dish|12.5\r\n");
+    CliRun r = vyn("catalog dump AddChargesData1");
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(nlohmann::ordered_json::parse(r.out).dump(),
+              R"([{"SourcePart":"ANT-37","AddPart":"CHG-CRT","Description":"Export crating","Price":"450"},)"
+              R"({"SourcePart":"FD-1","AddPart":"CHG-HAZ","Description":"Hazardous materials","Price":"75.5"}])");
+    r = vyn("catalog dump LOMNodeData1");
+    ASSERT_EQ(r.code, 0) << r.err;
+    const auto parts = nlohmann::ordered_json::parse(r.out);
+    ASSERT_EQ(parts.size(), 1u);
+    EXPECT_EQ(parts[0]["PartNo"], "ANT-37");
+    EXPECT_EQ(parts[0]["USPrice"], "12.5");
+}
+
 TEST_F(CatalogCliTest, UnknownComponentIsAUsageError) {
-    const CliRun r = vyn("catalog dump OptionsData1");
+    const CliRun r = vyn("catalog dump OptionsData1");  // a component, but no list
     EXPECT_EQ(r.code, 2);
-    EXPECT_NE(r.err.find("unknown catalog component \"OptionsData1\""), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("unknown list component \"OptionsData1\""), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("AddChargesData1"), std::string::npos) << r.err;
     EXPECT_EQ(r.out, "");
 }
 
-TEST_F(CatalogCliTest, ATableThatFailsToLoadPrintsItsErrorAndExitsOne) {
+TEST_F(CatalogCliTest, AFileThatFailsToLoadEndsEveryDumpNamingIt) {
     writeFileAtomically(root_ + "data/Feeds.dat", "Size|Band\r\ns|b\r\n3.7 Meter|Q\r\n");
-    CliRun r = vyn("catalog dump FeedData1");
-    EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err, "vyn: Invalid Field Value \"Band\" = \"Q\" at line 2  in file " + root_ +
-                         "data/Feeds.dat with Object TVynFeedData\n");
-    EXPECT_EQ(r.out, "");
-    // Another table still dumps, with the failure as a warning.
-    r = vyn("catalog dump MotorData1");
-    EXPECT_EQ(r.code, 0);
-    EXPECT_NE(r.err.find("warning: Invalid Field Value"), std::string::npos);
-    // A file too short to hold records names itself.
+    const std::string heading = "vyn: the application folder's data could not be loaded:\n";
+    for (const char* table : {"FeedData1", "MotorData1"}) {
+        const CliRun r = vyn(std::string("catalog dump ") + table);
+        EXPECT_EQ(r.code, 1) << table;
+        EXPECT_EQ(r.err, heading + "  data/Feeds.dat: Invalid Field Value \"Band\" = \"Q\" at line 2  in file " +
+                             root_ + "data/Feeds.dat with Object TVynFeedData\n")
+            << table;
+        EXPECT_EQ(r.out, "") << table;
+    }
+    // A file too short to hold records says so.
     writeFileAtomically(root_ + "data/Feeds.dat", "Size|Band\r\n");
-    r = vyn("catalog dump FeedData1");
+    const CliRun r = vyn("catalog dump FeedData1");
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err, "vyn: \"Feeds.dat\" could not be read\n");
+    EXPECT_EQ(r.err, heading + "  data/Feeds.dat: " + root_ +
+                         "data/Feeds.dat has 1 line; a data file has the names of its columns, a second line and its "
+                         "records\n");
 }
 
 }  // namespace

@@ -142,7 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "Invalid Field Value \"Band\" = \"Q\" at line 4  in file {file} with Object TVynFeedData"},
         BadFileCase{"BadPolarization", "Polarization\np\nCircular\nCirc\n",
                     "Invalid Field Value \"Polarization\" = \"Circ\" at line 3  in file {file} with Object TVynFeedData"},
-        BadFileCase{"TooFewLines", "Size|Band\ns|b\n", ""},
+        BadFileCase{"TooFewLines", "Size|Band\ns|b\n",
+                    "{file} has 2 lines; a data file has the names of its columns, a second line and its records"},
         BadFileCase{"ShortSecondLine", "Size|Band|Port|Feed\ns|b\n3.7 Meter|Ku|4|F\n", "List index out of bounds (2)"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -288,6 +288,62 @@ TEST_F(PlanCliTest, RefusalsAreLoud) {
     }
 }
 
+// The rule of every command: a data file that cannot be read, or a value in it
+// that cannot be read, ends the command naming the file and what is wrong.
+TEST_F(PlanCliTest, DataFileProblemsEndTheCommandNamingTheFile) {
+    const auto put = [&](const std::string& name, const std::string& bytes) {
+        std::ofstream(file("app/" + name), std::ios::binary | std::ios::trunc) << bytes;
+    };
+    std::stringstream charges;
+    charges << std::ifstream(file("app/data/Add_Charges.dat"), std::ios::binary).rdbuf();
+    const std::string chargesText = charges.str();
+    // The price of the first record (the third line) made too large for a double.
+    const std::size_t third = chargesText.find('\n', chargesText.find('\n') + 1) + 1;
+    const std::size_t thirdEnd = chargesText.find('\r', third);
+    const std::size_t lastBar = chargesText.rfind('|', thirdEnd);
+    struct Case {
+        const char* name;
+        const char* args;
+        std::string file;
+        std::string bytes;
+        std::string line;
+    };
+    const std::vector<Case> cases = {
+        {"empty table", "plan", "data/Feeds.dat", "",
+         "data/Feeds.dat: " + file("app/data/Feeds.dat") +
+             " has 0 lines; a data file has the names of its columns, a second line and its records"},
+        {"empty database", "values Band", "data/M_lom.dat", "",
+         "data/M_lom.dat: The product database \"M_lom.dat\" is empty"},
+        {"no database", "plan", "data/M_lom.dat", "GIF89a\x01\0\x01\0\0\0\0;",
+         "data/M_lom.dat: The product database \"M_lom.dat\" names no known column in its first line"},
+        {"charge beyond a double", "plan", "data/Add_Charges.dat",
+         chargesText.substr(0, lastBar + 1) + "1e400" + chargesText.substr(thirdEnd),
+         "data/Add_Charges.dat: Invalid Field Value \"Price\" = \"1e400\" at line 2  in file " +
+             file("app/data/Add_Charges.dat") + " with Object TAddCharges"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::stringstream kept;
+        kept << std::ifstream(file("app/" + c.file), std::ios::binary).rdbuf();
+        put(c.file, c.bytes);
+        const CliRun r = vyn(c.args);
+        put(c.file, kept.str());
+        EXPECT_EQ(r.code, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "vyn: the application folder's data could not be loaded:\n  " + c.line + "\n");
+    }
+
+    // A planner cut short: its name and where it ends too soon.
+    run("plan --set AntennaSize='3.7 Meter' --save '" + file("station.uvk") + "'");
+    std::stringstream saved;
+    saved << std::ifstream(file("station.uvk"), std::ios::binary).rdbuf();
+    std::ofstream(file("cut.uvk"), std::ios::binary) << saved.str().substr(0, saved.str().size() / 2);
+    const CliRun cut = vyn("plan --from '" + file("cut.uvk") + "'");
+    EXPECT_EQ(cut.code, 1);
+    EXPECT_EQ(cut.err.rfind("vyn: " + file("cut.uvk") + ": Invalid object stream at offset ", 0), 0u) << cut.err;
+    EXPECT_NE(cut.err.find(" expected, found "), std::string::npos) << cut.err;
+}
+
 TEST_F(PlanCliTest, ValuesShowWhatTheControlShows) {
     const json approvals = run("values TypeApproval --set AntennaSize='2.4 Meter Tamsel'");
     EXPECT_EQ(approvals["values"], json::array({"Not Required", "EUTELSAT"}));

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <set>
@@ -272,6 +273,30 @@ const BrokenCase kBroken[] = {
      "Discounts/bad.wkdf: item \"3.7 Meter.Nowhere\" matches neither a node path nor a part number"},
     {"unreadable schedule", [](const std::string& r) { writeFile(r + "Discounts/junk.wkdf", "not a schedule"); },
      "Discounts/junk.wkdf: not a readable discount schedule*"},
+    // Numbers no column or value of their kind can hold, with the file and the line or offset.
+    {"charge price beyond a double",
+     [](const std::string& r) { replaceIn(r + "data/Add_Charges.dat", "|450.00", "|1e400"); },
+     "data/Add_Charges.dat: Invalid Field Value \"Price\" = \"1e400\" at line 2  in file *"},
+    {"product database price beyond a double",
+     [](const std::string& r) { replaceIn(r + "data/M_lom.dat", "SPF-37|Feed window||48", "SPF-37|Feed window||-1e309"); },
+     "data/M_lom.dat: Invalid Field Value \"USPrice\" = \"-1e309\"*"},
+    {"schedule discount that is no number",
+     [](const std::string& r) {
+         TCustomDiscount schedule;
+         schedule.SetName("Broken");
+         schedule.AddPartItem("ANT-37", std::numeric_limits<double>::quiet_NaN());
+         schedule.SaveToFile(r + "Discounts/nan.wkdf");
+     },
+     "Discounts/nan.wkdf: not a readable discount schedule (Invalid object stream at offset 106: a number of the "
+     "type Double for Discount expected, found NAN)"},
+    {"schedule discount beyond a fraction",
+     [](const std::string& r) {
+         TCustomDiscount schedule;
+         schedule.SetName("Generous");
+         schedule.AddPartItem("ANT-37", 1.5);
+         schedule.SaveToFile(r + "Discounts/big.wkdf");
+     },
+     "Discounts/big.wkdf: item \"ANT-37\" has the discount 1.5, not a fraction from 0 to 1"},
 };
 
 bool matches(const std::string& line, const std::string& expected) {

@@ -59,6 +59,18 @@ TEST(DiscountCli, CompileSortsNodesFromPartsAndShowGivesTheCsvBack) {
     EXPECT_EQ(items[2]["class"], "TNDI");
 }
 
+TEST(DiscountCli, NodeItemsNameTheNodeAsTheDatabaseSpellsIt) {
+    const CliFolder folder;
+    const std::string csv = folder.scratch("case.csv");
+    writeText(csv, "Name,Case\nantennas.c-band,0.1\nSPARES,0.2\nvsa-1200,0.3\n");
+    const std::string wkdf = folder.scratch("case.wkdf");
+    const CliRun compiled = folder.run("discount compile '" + csv + "' '" + wkdf + "'");
+    ASSERT_EQ(compiled.code, 0) << compiled.err;
+    // Part numbers stay as written: they are looked up ignoring case by design.
+    EXPECT_EQ(folder.run("discount show '" + wkdf + "'").out,
+              "Name,Case\nAntennas.C-Band,0.1\nSpares,0.2\nvsa-1200,0.3\n");
+}
+
 TEST(DiscountCli, FindAppliesTheCompiledSchedule) {
     const CliFolder folder;
     std::filesystem::create_directories(folder.root() + "Discounts");
@@ -224,6 +236,17 @@ TEST(QuoteCli, ShowPrintsPropertiesContactAndPricedEntries) {
     const CliRun wrong = folder.run("quote show '" + kSchedules + "dealer.csv'");
     EXPECT_EQ(wrong.code, 1);
     EXPECT_NE(wrong.err.find("Invalid File Type in TLOMQuoteList"), std::string::npos) << wrong.err;
+
+    // Cut short, the file is named with the offset where it ends too soon.
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string cut = folder.scratch("cut.mzt");
+    writeText(cut, bytes.substr(0, bytes.size() - 20));
+    const CliRun truncated = folder.run("quote show '" + cut + "'");
+    EXPECT_EQ(truncated.code, 1);
+    EXPECT_EQ(truncated.out, "");
+    EXPECT_EQ(truncated.err.rfind("vyn: " + cut + ": Invalid object stream at offset ", 0), 0u) << truncated.err;
+    EXPECT_NE(truncated.err.find(" expected, found "), std::string::npos) << truncated.err;
 }
 
 // A quotation file kept in the fixtures: its layout must stay readable.

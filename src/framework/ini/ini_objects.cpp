@@ -10,6 +10,7 @@
 #include <framework/persist/persist_ini_bridge.h>
 #include <framework/persist/persistent.h>
 #include <framework/properties/collection.h>
+#include <framework/properties/ordinal_editors.h>
 #include <framework/properties/property_list.h>
 #include <framework/properties/string_list.h>
 
@@ -314,9 +315,13 @@ void SetINIPropertyText(TObject* object, PPropInfo prop, const std::string& text
     case TTypeKind::tkInteger:
     case TTypeKind::tkChar:
     case TTypeKind::tkWChar:
-    case TTypeKind::tkInt64:
-        SetOrdProp(object, prop, StrToInt64(text));
+    case TTypeKind::tkInt64: {
+        const std::int64_t v = StrToInt64(text);
+        // A number wider than the property would wrap around.
+        if (prop->kind() == TTypeKind::tkInteger || prop->kind() == TTypeKind::tkChar) checkOrdinalRange(type, v);
+        SetOrdProp(object, prop, v);
         return;
+    }
     case TTypeKind::tkEnumeration: {
         const std::int64_t v = GetEnumValue(type, text);
         if (v < type->MinValue || v > type->MaxValue)

@@ -31,7 +31,11 @@ void TYARVFileDataList::LoadFromFile(const std::string& fileName) {
     OnListStart(fileName);
     const std::vector<std::string> lines = splitDataFileLines(readFileBytes(fileName));
     const int count = static_cast<int>(lines.size());
-    if (count < 3) throw Exception("");
+    // Column names, a second line, records: a shorter file is empty or no data file at all.
+    if (count < 3)
+        throw Exception(Format("%0s has %0d %0s; a data file has the names of its columns, a second line and "
+                               "its records",
+                               {fileName, count, count == 1 ? "line" : "lines"}));
 
     if (!ItemClass()) throw Exception(Format("%0s has no item class", {ClassName()}));
     TPartProps header(ItemClass(), true);

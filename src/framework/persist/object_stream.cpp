@@ -4,7 +4,9 @@
 
 #include <framework/base/cp1252.h>
 #include <framework/base/format.h>
+#include <framework/base/numbers.h>
 #include <framework/base/text.h>
+#include <framework/properties/float_types.h>
 #include <framework/properties/string_list.h>
 
 #include <cmath>
@@ -14,28 +16,12 @@
 
 namespace vyn {
 
-static_assert(std::numeric_limits<long double>::digits == 64, "extended floats need the 80-bit long double");
-
 namespace {
 
-// Deeply nested blocks (lists inside lists) come from hostile files only; stop
-// before the recursion exhausts the stack.
-constexpr int kMaxNesting = 200;
-thread_local int nesting = 0;
-
-struct NestingGuard {
-    NestingGuard() {
-        if (++nesting > kMaxNesting) {
-            --nesting;
-            throw EReadError("Invalid stream format");
-        }
-    }
-    ~NestingGuard() { --nesting; }
-    NestingGuard(const NestingGuard&) = delete;
-    NestingGuard& operator=(const NestingGuard&) = delete;
-};
-
-[[noreturn]] void invalidValue() { throw EReadError("Invalid property value"); }
+// A value of the wrong kind for its property, or a name the property does not
+// know: the property reader skips such an entry.
+constexpr std::string_view kInvalidValue = "Invalid property value";
+[[noreturn]] void invalidValue() { throw EReadError(std::string(kInvalidValue)); }
 
 template <class T> void putLE(std::string& out, T value) {
     using U = std::make_unsigned_t<T>;
@@ -312,237 +298,130 @@ void TYarvWriter::WriteComponentRecord(const TComponent& component) {
 
 // ---- TYarvReader ----
 
-TYarvReader::TYarvReader(TStream& stream) : stream_(stream) {}
+TYarvReader::TYarvReader(TStream& stream) : stream_(stream), tokens_(stream) {}
 
 TYarvReader::~TYarvReader() = default;
 
-TValueType TYarvReader::ReadValue() {
-    std::uint8_t b;
-    readBytes(&b, 1);
-    if (b >= kValueTypeCount) throw EReadError("Invalid stream format");
-    return static_cast<TValueType>(b);
-}
+TValueType TYarvReader::ReadValue() { return tokens_.ReadType(); }
 
-TValueType TYarvReader::NextValue() {
-    const TValueType v = ReadValue();
-    stream_.Seek(-1, soCurrent);
-    return v;
-}
+TValueType TYarvReader::NextValue() { return tokens_.PeekType(); }
 
-// The byte that follows a property is the length of the next property's name,
-// which need not be a value type: only the terminating zero is looked for.
-bool TYarvReader::EndOfList() {
-    std::uint8_t b;
-    readBytes(&b, 1);
-    stream_.Seek(-1, soCurrent);
-    return b == vaNull;
-}
+bool TYarvReader::EndOfList() { return tokens_.EndOfList(); }
 
-void TYarvReader::ReadListBegin() {
-    if (ReadValue() != vaList) invalidValue();
-}
+void TYarvReader::ReadListBegin() { tokens_.ExpectType(vaList, "a list"); }
 
-void TYarvReader::ReadListEnd() {
-    if (ReadValue() != vaNull) invalidValue();
-}
+void TYarvReader::ReadListEnd() { tokens_.ExpectType(vaNull, "the end of the list"); }
 
-namespace {
-template <class T> T readLE(TStream& s) {
-    unsigned char b[sizeof(T)];
-    s.ReadBuffer(b, sizeof(T));
-    std::make_unsigned_t<T> u = 0;
-    for (std::size_t i = 0; i < sizeof(T); ++i) u |= static_cast<std::make_unsigned_t<T>>(b[i]) << (8 * i);
-    return static_cast<T>(u);
-}
-}  // namespace
+// The value readers below take any form their kind allows; a value of another
+// kind is a value that does not fit (skipped by the property reader), while a
+// stream that ends or is not an object stream fails with its offset.
 
 std::int64_t TYarvReader::ReadInteger() {
-    switch (ReadValue()) {
-    case vaInt8: return readLE<std::int8_t>(stream_);
-    case vaInt16: return readLE<std::int16_t>(stream_);
-    case vaInt32: return readLE<std::int32_t>(stream_);
-    case vaInt64: return readLE<std::int64_t>(stream_);
-    default: invalidValue();
-    }
+    const TStreamToken t = tokens_.ReadValue("an integer");
+    if (!t.isInteger()) invalidValue();
+    return t.Int;
 }
 
 std::int64_t TYarvReader::ReadInt64() { return ReadInteger(); }
 
-long double TYarvReader::ReadFloat() {
-    const TValueType t = NextValue();
-    switch (t) {
-    case vaInt8:
-    case vaInt16:
-    case vaInt32:
-    case vaInt64: return static_cast<long double>(ReadInteger());
-    default: break;
-    }
-    ReadValue();
-    switch (t) {
-    case vaExtended: {
-        unsigned char bytes[sizeof(long double)] = {};
-        readBytes(bytes, 10);
-        long double v;
-        std::memcpy(&v, bytes, sizeof v);
-        return v;
-    }
-    case vaSingle: {
-        const std::uint32_t bits = readLE<std::uint32_t>(stream_);
-        float f;
-        std::memcpy(&f, &bits, 4);
-        return f;
-    }
-    case vaCurrency: return static_cast<long double>(readLE<std::int64_t>(stream_)) / 10000.0L;
-    case vaDate: {
-        const std::uint64_t bits = readLE<std::uint64_t>(stream_);
-        double d;
-        std::memcpy(&d, &bits, 8);
-        return d;
-    }
-    default: invalidValue();
-    }
-}
-
 namespace {
-// A length read from the stream may not promise more bytes than are left.
-std::int64_t checkedLength(TStream& s, std::int64_t length, std::int64_t unit = 1) {
-    if (length < 0 || length * unit > s.Size() - s.Position()) throw EReadError("Stream read error");
-    return length;
+// The number a float, currency, date or integer value holds; false for other values.
+bool floatOf(const TStreamToken& t, long double& v) {
+    if (t.isInteger()) v = static_cast<long double>(t.Int);
+    else if (t.Type == vaExtended || t.Type == vaSingle || t.Type == vaDate) v = t.Float;
+    else if (t.Type == vaCurrency) v = static_cast<long double>(t.Int) / 10000.0L;
+    else return false;
+    return true;
 }
 }  // namespace
 
+long double TYarvReader::ReadFloat() {
+    long double v = 0;
+    if (!floatOf(tokens_.ReadValue("a number"), v)) invalidValue();
+    return v;
+}
+
 std::string TYarvReader::ReadString() {
-    switch (ReadValue()) {
-    case vaString: return ReadStr();
-    case vaLString: {
-        const std::int64_t n = checkedLength(stream_, readLE<std::int32_t>(stream_));
-        return stream_.readBytes(n);
-    }
-    case vaWString: {
-        const std::int64_t n = checkedLength(stream_, readLE<std::int32_t>(stream_), 2);
-        std::u16string units;
-        for (std::int64_t i = 0; i < n; ++i) units.push_back(static_cast<char16_t>(readLE<std::uint16_t>(stream_)));
-        return utf8ToCp1252(utf16ToUtf8(units));
-    }
+    TStreamToken t = tokens_.ReadValue("a string");
+    switch (t.Type) {
+    case vaString:
+    case vaLString: return std::move(t.Text);
+    case vaWString: return utf8ToCp1252(t.Text);
     default: invalidValue();
     }
 }
 
 std::string TYarvReader::ReadIdent() {
-    switch (ReadValue()) {
-    case vaIdent: return ReadStr();
-    case vaFalse: return "False";
-    case vaTrue: return "True";
-    case vaNil: return "nil";
-    case vaNull: return "Null";
-    default: invalidValue();
-    }
+    TStreamToken t = tokens_.ReadValue("an identifier");
+    std::string text;
+    if (!TStreamTokenizer::IdentText(t, text)) invalidValue();
+    return text;
 }
 
 bool TYarvReader::ReadBoolean() {
-    switch (ReadValue()) {
-    case vaFalse: return false;
-    case vaTrue: return true;
-    default: invalidValue();
-    }
+    const TStreamToken t = tokens_.ReadValue("False or True");
+    if (t.Type != vaFalse && t.Type != vaTrue) invalidValue();
+    return t.Type == vaTrue;
 }
 
 std::string TYarvReader::ReadBinary() {
-    if (ReadValue() != vaBinary) invalidValue();
-    const std::int64_t n = checkedLength(stream_, readLE<std::int32_t>(stream_));
-    return stream_.readBytes(n);
+    TStreamToken t = tokens_.ReadValue("binary data");
+    if (t.Type != vaBinary) invalidValue();
+    return std::move(t.Text);
 }
 
 std::vector<std::string> TYarvReader::ReadSet() {
-    if (ReadValue() != vaSet) invalidValue();
-    std::vector<std::string> names;
-    for (std::string n = ReadStr(); !n.empty(); n = ReadStr()) names.push_back(n);
-    return names;
+    TStreamToken t = tokens_.ReadValue("a set");
+    if (t.Type != vaSet) invalidValue();
+    return std::move(t.Names);
 }
 
-std::string TYarvReader::ReadStr() {
-    std::uint8_t n;
-    readBytes(&n, 1);
-    return stream_.readBytes(n);
-}
+std::string TYarvReader::ReadStr() { return tokens_.ReadStr("a name"); }
 
-void TYarvReader::SkipValue() {
-    NestingGuard guard;
-    auto skip = [&](std::int64_t n) { stream_.Seek(checkedLength(stream_, n), soCurrent); };
-    switch (ReadValue()) {
-    case vaNull:
-    case vaFalse:
-    case vaTrue:
-    case vaNil: return;
-    case vaList:
-        while (!EndOfList()) SkipValue();
-        ReadListEnd();
-        return;
-    case vaInt8: skip(1); return;
-    case vaInt16: skip(2); return;
-    case vaInt32:
-    case vaSingle: skip(4); return;
-    case vaInt64:
-    case vaCurrency:
-    case vaDate: skip(8); return;
-    case vaExtended: skip(10); return;
-    case vaString:
-    case vaIdent: ReadStr(); return;
-    case vaBinary:
-    case vaLString: skip(readLE<std::int32_t>(stream_)); return;
-    case vaWString: skip(checkedLength(stream_, readLE<std::int32_t>(stream_), 2) * 2); return;
-    case vaSet:
-        while (!ReadStr().empty()) {
-        }
-        return;
-    case vaCollection:
-        while (!EndOfList()) {
-            const TValueType t = NextValue();
-            if (t == vaInt8 || t == vaInt16 || t == vaInt32) ReadInteger();
-            ReadListBegin();
-            while (!EndOfList()) {
-                ReadStr();
-                SkipValue();
-            }
-            ReadListEnd();
-        }
-        ReadListEnd();
-        return;
-    }
-}
+void TYarvReader::SkipValue() { tokens_.SkipValue(); }
 
 TPersistent* TYarvReader::ReadObjectBlock(TPersistent* object, const std::string* expectedIdent) {
-    NestingGuard guard;
-    ReadListBegin();
-    ReadInteger();  // the block's size: not needed to read it
-    const std::string ident = ReadIdent();
+    TStreamTokenizer::Nesting nested(tokens_);
+    tokens_.ExpectType(vaList, "an object block");
+    tokens_.ReadInteger("the size of the object block");  // not needed to read it
+    const std::string ident = tokens_.ReadIdent("the identifier of the object");
     if (expectedIdent && *expectedIdent != ident) throw EIDMismatch("Invalid ID");
-    const TClass* cls = resolveStreamClass(ReadIdent());
+    const std::int64_t classOffset = tokens_.Offset();
+    const std::string className = tokens_.ReadIdent("the class of the object");
     std::unique_ptr<TPersistent> created;
-    if (!object) {
-        TObject* item = nullptr;
-        if (List) List->CreateItem(ident, item, cls);
-        if (!item) item = cls->create(nullptr);
-        auto* persistent = dynamic_cast<TPersistent*>(item);
-        if (!persistent) {
-            delete item;
-            throw EReadError(Format("Cannot create an instance of %s", {cls->name()}));
+    try {
+        const TClass* cls = resolveStreamClass(className);
+        if (!object) {
+            TObject* item = nullptr;
+            if (List) List->CreateItem(ident, item, cls);
+            if (!item) item = cls->create(nullptr);
+            auto* persistent = dynamic_cast<TPersistent*>(item);
+            if (!persistent) {
+                delete item;
+                throw EReadError(Format("Cannot create an instance of %s", {cls->name()}));
+            }
+            created.reset(persistent);
+            object = persistent;
         }
-        created.reset(persistent);
-        object = persistent;
+    } catch (Exception& e) {
+        // What cannot be made of a class is told at the class's place in the stream.
+        if (!dynamic_cast<EStreamError*>(&e) || e.Message().rfind("Invalid object stream", 0) != 0)
+            e.SetMessage(TStreamTokenizer::At(classOffset, e.Message()));
+        throw;
     }
     readProperties(*object);
-    ReadListEnd();
+    tokens_.ReadByte("the end of the object block");
     callLoaded(*object);
     return created ? created.release() : object;
 }
 
 void TYarvReader::readProperties(TPersistent& object) {
-    while (!EndOfList()) readProperty(object);
+    while (!tokens_.EndOfList()) readProperty(object);
 }
 
 void TYarvReader::readProperty(TPersistent& object) {
-    const std::string name = ReadStr();
+    const std::int64_t nameOffset = tokens_.Offset();
+    const std::string name = tokens_.ReadStr("a property name");
     const std::vector<std::string> path = splitDots(name);
     // Walk the dotted path through nested persistent objects.
     TObject* instance = &object;
@@ -556,21 +435,22 @@ void TYarvReader::readProperty(TPersistent& object) {
     }
     if (failure.empty()) {
         if (PPropInfo prop = GetPropInfo(instance, path.back())) {
-            // The value is read from the stream first: a stream error is fatal,
-            // a value that does not fit the property is not.
-            const std::int64_t valueStart = stream_.Position();
+            // The value is read from the stream first: a damaged stream or a
+            // number its property cannot hold is fatal, a value of another
+            // kind or an unknown name is not.
+            const std::int64_t valueStart = tokens_.Offset();
             try {
                 readPropValue(*instance, prop);
                 return;
             } catch (const EReadError& e) {
-                if (std::string_view(e.what()) != "Invalid property value") throw;
+                if (std::string_view(e.what()) != kInvalidValue) throw;
                 failure = e.what();
             } catch (const EStreamError&) {
                 throw;
             } catch (const std::exception& e) {
                 failure = e.what();
             }
-            stream_.SetPosition(valueStart);
+            tokens_.Seek(valueStart);
         } else if (auto* strings = dynamic_cast<TStrings*>(instance); strings && SameText(path.back(), "Strings")) {
             ReadListBegin();
             strings->Clear();
@@ -587,17 +467,31 @@ void TYarvReader::readProperty(TPersistent& object) {
             failure = Format("Property %s does not exist", {name});
         }
     }
-    SkipValue();
+    tokens_.SkipValue();
     bool handled = false;
     if (OnError) OnError(failure, handled);
-    if (!SkipUnreadable && !handled) throw EReadError(failure);
+    if (!SkipUnreadable && !handled) tokens_.Fail(nameOffset, failure);
 }
 
 void TYarvReader::DefineBinaryProperty(const std::string& name, TStreamProc readData, TStreamProc, bool) {
     if (defineFound_ || !SameText(name, defineName_) || !readData) return;
     defineFound_ = true;
-    TMemoryStream payload(ReadBinary());
+    const TStreamToken data = tokens_.ReadValue("binary data");
+    if (data.Type != vaBinary)
+        tokens_.Expected(data.Offset, "the binary data of " + name, TStreamTokenizer::describe(data.Type));
+    TPayloadStream payload(data.Text, data.Offset + 5);  // after the type byte and the length
     readData(payload);
+}
+
+void TYarvReader::checkOrdinal(const TStreamToken& value, std::int64_t v, PPropInfo prop) {
+    const TTypeInfo* type = prop->PropType;
+    std::int64_t low = type->MinValue, high = type->MaxValue;
+    if (type->Kind == TTypeKind::tkWChar) low = 0, high = 0xFFFF;  // described without a range
+    if (v < low || v > high)
+        tokens_.Expected(value.Offset,
+                         Format("an integer from %d to %d for %s",
+                                {static_cast<long long>(low), static_cast<long long>(high), prop->Name}),
+                         IntToStr(v));
 }
 
 void TYarvReader::readPropValue(TObject& instance, PPropInfo prop) {
@@ -607,26 +501,32 @@ void TYarvReader::readPropValue(TObject& instance, PPropInfo prop) {
     }
     switch (prop->kind()) {
     case TTypeKind::tkInteger: {
-        const TValueType t = NextValue();
-        std::int64_t v;
-        if (t == vaIdent) {
-            if (!IdentToInt(type, ReadIdent(), v)) invalidValue();
-        } else {
-            v = ReadInteger();
+        const TStreamToken t = tokens_.ReadValue("an integer");
+        std::int64_t v = t.Int;
+        if (t.Type == vaIdent) {
+            if (!IdentToInt(type, t.Text, v)) invalidValue();
+        } else if (!t.isInteger()) {
+            invalidValue();
         }
+        checkOrdinal(t, v, prop);
         SetOrdProp(&instance, prop, v);
         return;
     }
     case TTypeKind::tkChar:
     case TTypeKind::tkWChar: {
-        const TValueType t = NextValue();
-        std::int64_t v;
-        if (t == vaInt8 || t == vaInt16 || t == vaInt32) v = ReadInteger();
-        else {
-            const std::string s = ReadString();
+        const TStreamToken t = tokens_.ReadValue("a character");
+        std::int64_t v = t.Int;
+        if (t.Type == vaString || t.Type == vaLString) {
+            if (t.Text.size() != 1) invalidValue();
+            v = static_cast<unsigned char>(t.Text[0]);
+        } else if (t.Type == vaWString) {
+            const std::string s = utf8ToCp1252(t.Text);
             if (s.size() != 1) invalidValue();
             v = static_cast<unsigned char>(s[0]);
+        } else if (t.Type != vaInt8 && t.Type != vaInt16 && t.Type != vaInt32) {
+            invalidValue();
         }
+        checkOrdinal(t, v, prop);
         SetOrdProp(&instance, prop, v);
         return;
     }
@@ -646,11 +546,25 @@ void TYarvReader::readPropValue(TObject& instance, PPropInfo prop) {
         SetOrdProp(&instance, prop, bits);
         return;
     }
-    case TTypeKind::tkFloat: SetFloatProp(&instance, prop, ReadFloat()); return;
+    case TTypeKind::tkFloat: {
+        const TStreamToken t = tokens_.ReadValue("a number");
+        long double v = 0;
+        if (!floatOf(t, v)) invalidValue();
+        if (!floatFits(v, type->FloatType))
+            tokens_.Expected(t.Offset, Format("a number of the type %s for %s", {floatTypeName(type->FloatType), prop->Name}),
+                             FloatToStr(v, 18));
+        SetFloatProp(&instance, prop, v);
+        return;
+    }
     case TTypeKind::tkString:
     case TTypeKind::tkLString:
     case TTypeKind::tkWString: SetStrProp(&instance, prop, ReadString()); return;
-    case TTypeKind::tkInt64: SetInt64Prop(&instance, prop, ReadInteger()); return;
+    case TTypeKind::tkInt64: {
+        const TStreamToken t = tokens_.ReadValue("an integer");
+        if (!t.isInteger()) invalidValue();
+        SetInt64Prop(&instance, prop, t.Int);
+        return;
+    }
     case TTypeKind::tkClass: {
         const TValueType t = NextValue();
         if (t == vaNil) {
@@ -681,24 +595,26 @@ void TYarvReader::readPropValue(TObject& instance, PPropInfo prop) {
 }
 
 void TYarvReader::ReadComponentRecord(TComponent& component) {
-    const std::string className = ReadStr();
-    if (className.empty()) throw EReadError("Invalid stream format");
-    ReadStr();  // the component's name
+    const std::int64_t classOffset = tokens_.Offset();
+    const std::string className = tokens_.ReadStr("the class name of a component record");
+    if (className.empty()) tokens_.Expected(classOffset, "the class name of a component record", "an empty name");
+    tokens_.ReadStr("the name of the component");  // not applied
     readProperties(component);
-    ReadListEnd();
+    tokens_.ReadByte("the end of the properties");
     // Child components: none for the components that save themselves; skip any.
-    while (!EndOfList()) {
-        ReadStr();
-        ReadStr();
-        while (!EndOfList()) {
-            ReadStr();
-            SkipValue();
+    while (!tokens_.EndOfList()) {
+        TStreamTokenizer::Nesting nested(tokens_);
+        tokens_.ReadStr("the class name of a child component");
+        tokens_.ReadStr("the name of a child component");
+        while (!tokens_.EndOfList()) {
+            tokens_.ReadStr("a property name");
+            tokens_.SkipValue();
         }
-        ReadListEnd();
-        while (!EndOfList()) SkipValue();
-        ReadListEnd();
+        tokens_.ReadByte("the end of the properties");
+        while (!tokens_.EndOfList()) tokens_.SkipValue();
+        tokens_.ReadByte("the end of the child components");
     }
-    ReadListEnd();
+    tokens_.ReadByte("the end of the child components");
 }
 
 void TYarvReader::FixupReferences() {

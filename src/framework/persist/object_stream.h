@@ -11,35 +11,12 @@
 
 #include <framework/persist/persistent.h>
 #include <framework/persist/stream.h>
+#include <framework/persist/stream_tokenizer.h>
 #include <framework/properties/object.h>
 #include <framework/properties/string_list.h>
 
 namespace vyn {
 
-/// The type byte that opens every value.
-enum TValueType : std::uint8_t {
-    vaNull = 0,
-    vaList = 1,
-    vaInt8 = 2,
-    vaInt16 = 3,
-    vaInt32 = 4,
-    vaExtended = 5,
-    vaString = 6,
-    vaIdent = 7,
-    vaFalse = 8,
-    vaTrue = 9,
-    vaBinary = 10,
-    vaSet = 11,
-    vaLString = 12,
-    vaNil = 13,
-    vaCollection = 14,
-    vaSingle = 15,
-    vaCurrency = 16,
-    vaDate = 17,
-    vaWString = 18,
-    vaInt64 = 19,
-};
-constexpr int kValueTypeCount = 20;
 
 /// Defines the extra (non-published) properties of an object: a name with a
 /// reader and a writer of its binary payload.
@@ -105,7 +82,9 @@ private:
     std::string definePrefix_;
 };
 
-/// Reads values and object blocks.
+/// Reads values and object blocks through a TStreamTokenizer: a stream that
+/// ends early or holds something other than the format fails with the offset
+/// and what was expected there, as does a number its property cannot hold.
 class TYarvReader : public TFiler {
 public:
     explicit TYarvReader(TStream& stream);
@@ -123,6 +102,7 @@ public:
     /// Answers whether an unknown handler name is tolerated (the property is then left alone).
     std::function<bool(const std::string& name)> OnUnknownMethod;
 
+    /// The type byte of the next value (taken, or only looked at).
     TValueType ReadValue();
     TValueType NextValue();
     bool EndOfList();
@@ -158,12 +138,14 @@ public:
                               bool hasData) override;
 
     TStream& stream() { return stream_; }
+    TStreamTokenizer& tokens() { return tokens_; }
 
 private:
     void readProperties(TPersistent& object);
     void readProperty(TPersistent& object);
     void readPropValue(TObject& instance, PPropInfo prop);
-    void readBytes(void* data, std::size_t n) { stream_.ReadBuffer(data, static_cast<std::int64_t>(n)); }
+    /// Refuses an integer outside the range of the property's type.
+    void checkOrdinal(const TStreamToken& value, std::int64_t v, PPropInfo prop);
 
     struct Fixup {
         TObject* instance;
@@ -171,6 +153,7 @@ private:
         std::string name;
     };
     TStream& stream_;
+    TStreamTokenizer tokens_;
     std::vector<Fixup> fixups_;
     // While DefineProperties runs for one entry: the wanted name and whether it was found.
     std::string defineName_;

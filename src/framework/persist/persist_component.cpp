@@ -8,6 +8,8 @@
 #include <framework/base/format.h>
 #include <framework/base/paths.h>
 
+#include <algorithm>
+
 namespace vyn {
 
 VYN_IMPLEMENT_CLASS(TYARVPersistComponent, TComponent) {}
@@ -21,7 +23,12 @@ void TYARVPersistComponent::GetSignature(TSignature& signature) const { signatur
 void TYARVPersistComponent::LoadFromFile(const std::string& fileName) {
     if (!FileExists(fileName)) throw EFileDoesNotExist(Format("%0s : File Does Not Exist", {fileName}));
     TFileStream stream(fileName, fmOpenRead | fmShareDenyWrite);
-    LoadFromStream(stream);
+    try {
+        LoadFromStream(stream);
+    } catch (EStreamError& e) {
+        nameStreamFile(e, fileName);
+        throw;
+    }
 }
 
 void TYARVPersistComponent::SaveToFile(const std::string& fileName) const {
@@ -35,7 +42,9 @@ void TYARVPersistComponent::LoadFromStream(TStream& stream) {
     GetSignature(expected);
     if (hasSignature(expected)) {
         TSignature found;
-        stream.ReadBuffer(found.data(), static_cast<std::int64_t>(found.size()));
+        const std::string head = TStreamTokenizer(stream).ReadBytes(static_cast<std::int64_t>(found.size()),
+                                                                    "the 8-byte file signature");
+        std::copy(head.begin(), head.end(), found.begin());
         if (found != expected)
             throw EInvalidFileSignature(Format("%0s in %0s", {"Invalid File Type", ClassName()}));
     }

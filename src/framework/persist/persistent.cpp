@@ -6,6 +6,7 @@
 #include <framework/persist/object_stream.h>
 #include <framework/persist/persist_ini_bridge.h>
 #include <framework/persist/stream.h>
+#include <framework/persist/stream_tokenizer.h>
 
 #include <framework/base/format.h>
 #include <framework/base/paths.h>
@@ -120,7 +121,9 @@ void TYarvPersistent::checkSignature(TStream& stream) const {
     GetSignature(expected);
     if (!hasSignature(expected)) return;
     TSignature found;
-    stream.ReadBuffer(found.data(), static_cast<std::int64_t>(found.size()));
+    const std::string head = TStreamTokenizer(stream).ReadBytes(static_cast<std::int64_t>(found.size()),
+                                                                "the 8-byte file signature");
+    std::copy(head.begin(), head.end(), found.begin());
     if (found != expected)
         throw EInvalidFileSignature(Format("%0s in %0s", {"Invalid File Type", ClassName()}));
 }
@@ -153,7 +156,12 @@ void TYarvPersistent::SaveToBlobField(TBlobField& field) const {
 void TYarvPersistent::LoadFromFile(const std::string& fileName, const std::string& key) {
     if (!FileExists(fileName)) throw EFileDoesNotExist(Format("%0s : File Does Not Exist", {fileName}));
     TFileStream stream(fileName, fmOpenRead | fmShareDenyWrite);
-    LoadFromStreamSigned(stream, key);
+    try {
+        LoadFromStreamSigned(stream, key);
+    } catch (EStreamError& e) {
+        nameStreamFile(e, fileName);
+        throw;
+    }
 }
 
 void TYarvPersistent::SaveToFile(const std::string& fileName, const std::string& key) const {
@@ -314,15 +322,19 @@ void TYarvPersistList::ReadItems(TStream& stream) {
     reader.List = this;
     if (OnReaderError) reader.OnError = OnReaderError;
     else reader.OnError = [this](const std::string& message, bool& handled) { ReaderError(message, handled); };
-    reader.ReadListBegin();
-    ownsItems_ = reader.ReadBoolean();
-    while (!reader.EndOfList()) {
+    TStreamTokenizer& tokens = reader.tokens();
+    tokens.ExpectType(vaList, "the item list");
+    const TStreamToken owns = tokens.ReadValue("the owns-items flag");
+    if (owns.Type != vaFalse && owns.Type != vaTrue)
+        tokens.Expected(owns.Offset, "the owns-items flag (False or True)", TStreamTokenizer::describe(owns.Type));
+    ownsItems_ = owns.Type == vaTrue;
+    while (tokens.PeekByte("an object block or the end of the list") != vaNull) {
         std::unique_ptr<TPersistent> item(reader.ReadObjectBlock(nullptr));
         Add(item.get());
         if (!ownsItems_) readItems_.insert(item.get());
         item.release();  // the list holds it now (and frees it when owning)
     }
-    reader.ReadListEnd();
+    tokens.ReadByte("the end of the list");
     reader.FixupReferences();
     if (OnChange) OnChange(this);
 }

@@ -3,12 +3,11 @@
 
 #include <framework/base/cp1252.h>
 #include <framework/base/exceptions.h>
-#include <framework/base/format.h>
-#include <framework/base/numbers.h>
+#include <framework/persist/stream.h>
+#include <framework/persist/stream_tokenizer.h>
 
-#include <cstdint>
 #include <cctype>
-#include <cstring>
+#include <cstdint>
 
 namespace vyn {
 
@@ -16,14 +15,6 @@ namespace {
 
 // Members keep the order they are written in, as the output format lists them.
 using json = nlohmann::ordered_json;
-
-constexpr int kMaxDepth = 200;
-
-/// A parse failure with the offset (relative to the whole file) where it happened.
-struct DumpError {
-    std::size_t offset;
-    std::string reason;
-};
 
 std::string latin1ToUtf8(std::string_view bytes) {
     std::string out;
@@ -49,236 +40,160 @@ std::string hex(std::string_view bytes) {
     return out;
 }
 
-class Parser {
-public:
-    Parser(std::string_view data, std::size_t base, int depth) : data_(data), base_(base), depth_(depth) {
-        if (depth_ > kMaxDepth) fail("nesting too deep");
-    }
+bool isListProperty(const std::string& name) {
+    return name == "PL" || (name.size() > 3 && name.compare(name.size() - 3, 3, ".PL") == 0);
+}
 
-    bool atEnd() const { return pos_ >= data_.size(); }
-    std::uint8_t peek() {
-        need(1);
-        return static_cast<std::uint8_t>(data_[pos_]);
-    }
+/// Walks the records of one stream; the values come from the tokenizer that
+/// the object reader uses too.
+class Dumper {
+public:
+    explicit Dumper(TStream& stream) : t_(stream) {}
 
     /// Records until the end: object blocks, or one component record first.
     json records() {
         json out = json::array();
-        if (!atEnd() && peek() != 1) out.push_back(component());
-        while (!atEnd()) out.push_back(objectBlock());
+        if (!t_.AtEnd() && t_.PeekByte("a record") != vaList) out.push_back(component());
+        while (!t_.AtEnd()) out.push_back(objectBlock());
         return out;
     }
 
+    /// A list's payload: the owns-items flag and its items, filling the payload exactly.
+    json listPayload() {
+        t_.ExpectType(vaList, "the item list");
+        const TStreamToken owns = t_.ReadValue("the owns-items flag");
+        if (owns.Type != vaFalse && owns.Type != vaTrue)
+            t_.Expected(owns.Offset, "the owns-items flag (False or True)", TStreamTokenizer::describe(owns.Type));
+        json items = json::array();
+        while (t_.PeekByte("an object block or the end of the list") != vaNull) items.push_back(objectBlock());
+        t_.ReadByte("the end of the list");
+        if (!t_.AtEnd()) t_.Expected(t_.Offset(), "the end of the list payload", "more bytes");
+        return {{"owns", owns.Type == vaTrue}, {"items", items}};
+    }
+
+private:
     json objectBlock() {
-        if (u8() != 1) fail("object block expected");
-        const std::uint8_t sizeType = u8();
-        if (sizeType < 2 || sizeType > 4) fail("block size expected");
-        skip(sizeType == 2 ? 1 : sizeType == 3 ? 2 : 4);
-        json block = {{"kind", "object"}, {"id", identValue()}, {"class", identValue()}};
+        TStreamTokenizer::Nesting nested(t_);
+        t_.ExpectType(vaList, "an object block");
+        t_.ReadInteger("the size of the object block");
+        json block = {{"kind", "object"}};
+        block["id"] = cp1252ToUtf8(t_.ReadIdent("the identifier of the object"));
+        block["class"] = cp1252ToUtf8(t_.ReadIdent("the class of the object"));
         block["properties"] = properties();
         return block;
     }
 
     json component() {
-        const std::string cls = str();
-        if (cls.empty()) fail("component class name expected");
-        for (char c : cls)
-            if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_')) fail("component class name expected");
-        json rec = {{"kind", "component"}, {"class", cp1252ToUtf8(cls)}, {"name", cp1252ToUtf8(str())}};
+        const std::int64_t offset = t_.Offset();
+        const std::string cls = t_.ReadStr("the class name of a component record");
+        bool name = !cls.empty();
+        for (char c : cls) name = name && (std::isalnum(static_cast<unsigned char>(c)) || c == '_');
+        if (!name) t_.Expected(offset, "the class name of a component record", "\"" + cp1252ToUtf8(cls) + "\"");
+        json rec = {{"kind", "component"}, {"class", cp1252ToUtf8(cls)}};
+        rec["name"] = cp1252ToUtf8(t_.ReadStr("the name of the component"));
         rec["properties"] = properties();
-        if (u8() != 0) fail("end of child components expected");  // these components have no children
+        // These components have no children.
+        const std::int64_t end = t_.Offset();
+        if (const std::uint8_t b = t_.ReadByte("the end of the child components"); b != vaNull)
+            t_.Expected(end, "the end of the child components", "a child component");
         return rec;
-    }
-
-    [[noreturn]] void fail(const std::string& reason) const { throw DumpError{base_ + pos_, reason}; }
-
-private:
-    void need(std::size_t n) {
-        if (data_.size() - pos_ < n) fail("unexpected end of stream");
-    }
-    std::uint8_t u8() {
-        need(1);
-        return static_cast<std::uint8_t>(data_[pos_++]);
-    }
-    std::string_view take(std::size_t n) {
-        need(n);
-        std::string_view v = data_.substr(pos_, n);
-        pos_ += n;
-        return v;
-    }
-    void skip(std::size_t n) { take(n); }
-    template <class T> T le() {
-        std::string_view b = take(sizeof(T));
-        std::make_unsigned_t<T> u = 0;
-        for (std::size_t i = 0; i < sizeof(T); ++i)
-            u |= static_cast<std::make_unsigned_t<T>>(static_cast<unsigned char>(b[i])) << (8 * i);
-        return static_cast<T>(u);
-    }
-    std::size_t length32() {
-        const std::int32_t n = le<std::int32_t>();
-        if (n < 0) fail("negative length");
-        return static_cast<std::size_t>(n);
-    }
-    std::string str() { return std::string(take(u8())); }
-
-    std::string identValue() {
-        switch (u8()) {
-        case 7: return cp1252ToUtf8(str());
-        case 8: return "False";
-        case 9: return "True";
-        case 0: return "Null";
-        case 13: return "nil";
-        default: --pos_; fail("identifier expected");
-        }
     }
 
     json properties() {
         json props = json::array();
-        while (peek() != 0) {
-            const std::string name = str();
-            props.push_back(property(name));
-        }
-        ++pos_;
+        while (!t_.EndOfList()) props.push_back(property(t_.ReadStr("a property name")));
+        t_.ReadByte("the end of the properties");
         return props;
     }
 
-    static bool isListProperty(const std::string& name) {
-        return name == "PL" || (name.size() > 3 && name.compare(name.size() - 3, 3, ".PL") == 0);
-    }
-
     json property(const std::string& name) {
-        const std::size_t valueStart = pos_;
         json p = {{"name", cp1252ToUtf8(name)}};
-        if (isListProperty(name) && peek() == 10) {
-            ++pos_;
-            const std::size_t n = length32();
-            const std::size_t payloadStart = pos_;
-            Parser inner(take(n), base_ + payloadStart, depth_ + 1);
+        if (isListProperty(name) && t_.PeekType() == vaBinary) {
+            const TStreamToken payload = t_.ReadValue();
+            TPayloadStream inner(payload.Text, payload.Offset + 5);  // after the type byte and the length
+            TStreamTokenizer::Nesting nested(t_);
             p["type"] = "list";
-            p["value"] = inner.listPayload();
+            p["value"] = Dumper(inner).listPayload();
             return p;
         }
-        (void)valueStart;
         auto [type, value] = valueOf();
         p["type"] = type;
         p["value"] = value;
         return p;
     }
 
-    json listPayload() {
-        if (u8() != 1) fail("list payload expected");
-        const std::uint8_t owns = u8();
-        if (owns != 8 && owns != 9) fail("owns-items flag expected");
-        json items = json::array();
-        while (peek() != 0) items.push_back(objectBlock());
-        ++pos_;
-        if (!atEnd()) fail("bytes after the list payload");
-        return {{"owns", owns == 9}, {"items", items}};
-    }
-
     std::pair<std::string, json> valueOf() {
-        if (depth_ > kMaxDepth) fail("nesting too deep");
-        const std::uint8_t type = u8();
-        switch (type) {
-        case 0: return {"ident", "Null"};
-        case 1: {
-            // Nested value lists count towards the depth limit like any other nesting.
-            ++depth_;
+        const TStreamToken v = t_.ReadValue();
+        switch (v.Type) {
+        case vaNull: return {"ident", "Null"};
+        case vaList: {
+            TStreamTokenizer::Nesting nested(t_);
             json values = json::array();
-            while (peek() != 0) {
-                auto [t, v] = valueOf();
-                values.push_back({{"type", t}, {"value", v}});
+            while (t_.PeekByte("a value or the end of the list") != vaNull) {
+                auto [type, value] = valueOf();
+                values.push_back({{"type", type}, {"value", value}});
             }
-            ++pos_;
-            --depth_;
+            t_.ReadByte("the end of the list");
             return {"values", values};
         }
-        case 2: return {"int", le<std::int8_t>()};
-        case 3: return {"int", le<std::int16_t>()};
-        case 4: return {"int", le<std::int32_t>()};
-        case 5: {
-            std::string_view b = take(10);
-            unsigned char raw[sizeof(long double)] = {};
-            std::memcpy(raw, b.data(), 10);
-            long double v;
-            std::memcpy(&v, raw, sizeof v);
-            return {"float", static_cast<double>(v)};
-        }
-        case 6: return {"string", cp1252ToUtf8(str())};
-        case 7: return {"ident", cp1252ToUtf8(str())};
-        case 8: return {"bool", false};
-        case 9: return {"bool", true};
-        case 10: return {"binary", hex(take(length32()))};
-        case 11: {
+        case vaInt8:
+        case vaInt16:
+        case vaInt32: return {"int", v.Int};
+        case vaInt64: return {"int64", v.Int};
+        case vaExtended: return {"float", static_cast<double>(v.Float)};
+        case vaString:
+        case vaLString: return {"string", cp1252ToUtf8(v.Text)};
+        case vaWString: return {"string", v.Text};
+        case vaIdent: return {"ident", cp1252ToUtf8(v.Text)};
+        case vaFalse: return {"bool", false};
+        case vaTrue: return {"bool", true};
+        case vaBinary: return {"binary", hex(v.Text)};
+        case vaSet: {
             json names = json::array();
-            for (std::string n = str(); !n.empty(); n = str()) names.push_back(cp1252ToUtf8(n));
+            for (const std::string& n : v.Names) names.push_back(cp1252ToUtf8(n));
             return {"set", names};
         }
-        case 12: return {"string", cp1252ToUtf8(take(length32()))};
-        case 13: return {"nil", nullptr};
-        case 14: {
+        case vaNil: return {"nil", nullptr};
+        case vaCollection: {
+            TStreamTokenizer::Nesting nested(t_);
             json items = json::array();
-            while (peek() != 0) {
+            while (t_.PeekByte("a collection item or the end of the collection") != vaNull) {
                 json item = json::object();
-                const std::uint8_t t = peek();
-                if (t >= 2 && t <= 4) item["index"] = valueOf().second;
-                if (u8() != 1) fail("collection item expected");
-                ++depth_;
+                if (const TValueType t = t_.PeekType("a collection item"); t == vaInt8 || t == vaInt16 || t == vaInt32)
+                    item["index"] = t_.ReadValue().Int;
+                t_.ExpectType(vaList, "a collection item");
                 item["properties"] = properties();
-                --depth_;
                 items.push_back(item);
             }
-            ++pos_;
+            t_.ReadByte("the end of the collection");
             return {"collection", items};
         }
-        case 15: {
-            const std::uint32_t bits = le<std::uint32_t>();
-            float f;
-            std::memcpy(&f, &bits, 4);
-            return {"single", f};
+        case vaSingle: return {"single", static_cast<float>(v.Float)};
+        case vaCurrency: return {"currency", static_cast<double>(v.Int) / 10000.0};
+        case vaDate: return {"date", static_cast<double>(v.Float)};
         }
-        case 16: return {"currency", static_cast<double>(le<std::int64_t>()) / 10000.0};
-        case 17: {
-            const std::uint64_t bits = le<std::uint64_t>();
-            double d;
-            std::memcpy(&d, &bits, 8);
-            return {"date", d};
-        }
-        case 18: {
-            const std::size_t n = length32();
-            need(n * 2);
-            std::u16string units(n, u'\0');
-            for (auto& unit : units) unit = le<std::uint16_t>();
-            return {"string", utf16ToUtf8(units)};
-        }
-        case 19: return {"int64", le<std::int64_t>()};
-        default: --pos_; fail(Format("unknown value type %d", {static_cast<int>(type)}));
-        }
+        return {"nil", nullptr};
     }
 
-    std::string_view data_;
-    std::size_t base_;
-    int depth_;
-    std::size_t pos_ = 0;
+    TStreamTokenizer t_;
 };
+
+json recordsFrom(std::string_view bytes, std::size_t offset) {
+    TPayloadStream stream(bytes.substr(offset), static_cast<std::int64_t>(offset));
+    return Dumper(stream).records();
+}
 
 }  // namespace
 
 json dumpObjectStream(std::string_view bytes) {
-    auto parseFrom = [&](std::size_t offset) { return Parser(bytes.substr(offset), offset, 0).records(); };
+    if (bytes.empty() || static_cast<unsigned char>(bytes[0]) == vaList)
+        return {{"signature", nullptr}, {"records", recordsFrom(bytes, 0)}};
     try {
-        if (bytes.empty() || static_cast<unsigned char>(bytes[0]) == 1) return {{"signature", nullptr}, {"records", parseFrom(0)}};
-        DumpError unsignedError{0, {}};
-        try {
-            return {{"signature", nullptr}, {"records", parseFrom(0)}};
-        } catch (const DumpError& e) {
-            unsignedError = e;
-        }
-        if (bytes.size() < 8) throw unsignedError;
-        return {{"signature", latin1ToUtf8(bytes.substr(0, 8))}, {"records", parseFrom(8)}};
-    } catch (const DumpError& e) {
-        throw EReadError(Format("Invalid object stream at offset %d: %s", {static_cast<long long>(e.offset), e.reason}));
+        return {{"signature", nullptr}, {"records", recordsFrom(bytes, 0)}};
+    } catch (const EReadError&) {
+        if (bytes.size() < 8) throw;
     }
+    return {{"signature", latin1ToUtf8(bytes.substr(0, 8))}, {"records", recordsFrom(bytes, 8)}};
 }
 
 }  // namespace vyn

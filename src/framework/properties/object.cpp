@@ -2,6 +2,8 @@
 #include <framework/properties/object.h>
 
 #include <framework/base/format.h>
+#include <framework/base/numbers.h>
+#include <framework/properties/float_types.h>
 #include <framework/base/text.h>
 
 #include <algorithm>
@@ -312,7 +314,14 @@ void SetOrdProp(TObject* instance, PPropInfo prop, std::int64_t value) { SetProp
 long double GetFloatProp(const TObject* instance, PPropInfo prop) {
     return detail::valueAsFloat(GetPropValue(instance, prop));
 }
-void SetFloatProp(TObject* instance, PPropInfo prop, long double value) { SetPropValue(instance, prop, value); }
+void SetFloatProp(TObject* instance, PPropInfo prop, long double value) {
+    // Whatever the source (text, stream, settings), a float property never takes
+    // a number it would turn into infinity or that is none.
+    if (prop->PropType && prop->PropType->Kind == TTypeKind::tkFloat && !floatFits(value, prop->PropType->FloatType))
+        throw EPropertyError(Format("%s does not fit a %s (%s)",
+                                    {FloatToStr(value, 18), floatTypeName(prop->PropType->FloatType), prop->Name}));
+    SetPropValue(instance, prop, value);
+}
 std::string GetStrProp(const TObject* instance, PPropInfo prop) {
     return detail::valueAsString(GetPropValue(instance, prop));
 }

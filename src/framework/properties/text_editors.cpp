@@ -2,6 +2,8 @@
 #include <framework/properties/text_editors.h>
 
 #include <framework/base/datetime.h>
+#include <framework/base/format.h>
+#include <framework/properties/float_types.h>
 #include <framework/base/numbers.h>
 #include <framework/base/platform.h>
 
@@ -48,7 +50,12 @@ std::string TFloatProperty::GetValue() const {
 
 void TFloatProperty::SetValue(const std::string& value) {
     // Empty text is zero (whatever the decimal separator is).
-    SetFloatValue(value.empty() ? 0.0L : StrToFloat(value));
+    const long double v = value.empty() ? 0.0L : StrToFloat(value);
+    const TTypeInfo* type = GetPropInfo()->PropType;
+    const TFloatType floatType = type ? type->FloatType : TFloatType::ftDouble;
+    if (!floatFits(v, floatType))
+        throw EConvertError(Format("'%s' does not fit a %s", {value, floatTypeName(floatType)}));
+    SetFloatValue(v);
 }
 
 bool TFloatProperty::AllEqual() const { return allFloatsEqual(*this); }

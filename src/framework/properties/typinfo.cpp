@@ -1,8 +1,11 @@
 // typinfo.cpp - type descriptors, enumeration names and integer identifiers.
 #include <framework/properties/typinfo.h>
 
+#include <framework/properties/float_types.h>
+
 #include <framework/base/text.h>
 
+#include <cmath>
 #include <map>
 #include <memory>
 
@@ -44,6 +47,32 @@ std::map<const TTypeInfo*, std::vector<std::pair<std::int64_t, std::string>>>& i
 const TTypeInfo* boolType(const char* name) { return makeEnumType(name, {"False", "True"}); }
 
 }  // namespace
+
+bool floatFits(long double value, TFloatType type) {
+    if (!std::isfinite(value)) return false;
+    const long double magnitude = std::fabs(value);
+    // The largest finite number plus half a unit in its last place rounds up to
+    // infinity; anything below it rounds to a finite number.
+    switch (type) {
+    case TFloatType::ftSingle: return magnitude < std::ldexp(1.0L, 128) - std::ldexp(1.0L, 103);
+    case TFloatType::ftDouble: return magnitude < std::ldexp(1.0L, 1024) - std::ldexp(1.0L, 970);
+    case TFloatType::ftExtended: return true;
+    case TFloatType::ftComp: return magnitude < std::ldexp(1.0L, 63);
+    case TFloatType::ftCurr: return magnitude * 10000.0L < std::ldexp(1.0L, 63);
+    }
+    return false;
+}
+
+const char* floatTypeName(TFloatType type) {
+    switch (type) {
+    case TFloatType::ftSingle: return "Single";
+    case TFloatType::ftDouble: return "Double";
+    case TFloatType::ftExtended: return "Extended";
+    case TFloatType::ftComp: return "Comp";
+    case TFloatType::ftCurr: return "Currency";
+    }
+    return "float";
+}
 
 bool TTypeInfo::isBoolean() const {
     return Kind == TTypeKind::tkEnumeration &&

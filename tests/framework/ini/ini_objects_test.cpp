@@ -132,6 +132,9 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"unknown_enum_name_skipped", "Band=zz\nCount=3\n", 3, ilA, {ilB}, false, 4},
         EntryCase{"bad_number_skipped", "Count=abc\nPrice=x\nFlag=True\n", 1, ilA, {ilB}, true, 4},
         EntryCase{"decimal_text", "Count=-12\nPrice=1E3\n", -12, ilA, {ilB}, false, 1000},
+        // Numbers the properties cannot hold: skipped, not wrapped around or made infinite.
+        EntryCase{"too_wide_and_too_large_skipped", "Count=5000000000\nPrice=1e400\nFlag=True\n", 1, ilA, {ilB},
+                  true, 4},
         EntryCase{"not_stored_property_ignored", "Hidden=5\n", 1, ilA, {ilB}, false, 4},
         EntryCase{"dangling_section_reference", "Contact=R9\nLines=junk\nCount=2\n", 2, ilA, {ilB}, false, 4}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -72,16 +72,24 @@ INSTANTIATE_TEST_SUITE_P(
                       LineEndingCase{"SemicolonIsComment", "PartNo\nh\n;a\nb", {"b"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(DataFileTest, FewerThanThreeLinesRaisesPlainExceptionWithEmptyMessage) {
-    for (const std::string& bytes : {std::string("PartNo\nh\n"), std::string(""), std::string("PartNo\r\n"),
-                                     std::string("PartNo\nh\0\nX1\n", 13)}) {
+TEST_F(DataFileTest, FewerThanThreeLinesRaisesPlainExceptionNamingTheFile) {
+    const struct {
+        std::string bytes;
+        std::string count;
+    } cases[] = {{"PartNo\nh\n", "2 lines"},
+                 {"", "0 lines"},
+                 {"PartNo\r\n", "1 line"},
+                 {std::string("PartNo\nh\0\nX1\n", 13), "2 lines"}};
+    for (const auto& c : cases) {
         TFooList list;
+        const std::string name = file("short.dat", c.bytes);
         try {
-            list.LoadFromFile(file("short.dat", bytes));
-            ADD_FAILURE() << "no error for '" << bytes << "'";
+            list.LoadFromFile(name);
+            ADD_FAILURE() << "no error for '" << c.bytes << "'";
         } catch (const Exception& e) {
             EXPECT_STREQ(e.ClassName(), "Exception");
-            EXPECT_EQ(e.Message(), "");
+            EXPECT_EQ(e.Message(), name + " has " + c.count +
+                                       "; a data file has the names of its columns, a second line and its records");
         }
         EXPECT_EQ(list.Count(), 0);
     }
@@ -164,6 +172,32 @@ TEST_F(DataFileTest, RejectedValueIsReportedWithLineFileAndClassAndKeepsRecordsS
     ASSERT_EQ(list.Count(), 4);
     EXPECT_EQ(list.Foo(2)->PartNo, "C");
     EXPECT_EQ(list.Foo(3)->PartNo, "");
+}
+
+// A number its column cannot hold is refused like any bad text, with its line:
+// never stored as infinity or wrapped around.
+TEST_F(DataFileTest, NumbersAColumnCannotHoldAreRejectedValues) {
+    const struct {
+        const char* column;
+        const char* value;
+    } cases[] = {{"Price", "1e400"},       {"Price", "-1.8e308"}, {"Price", "1e5000"},
+                 {"Qty", "5000000000"},    {"Qty", "2147483648"}, {"Qty", "-2147483649"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.column) + " = " + c.value);
+        file("n.dat", std::string("PartNo|") + c.column + "\nh|0\nA|1\nB|" + c.value + "\n");
+        TFooList list;
+        try {
+            datatest::CurrentFolder inFolder(folder.path());
+            list.LoadFromFile("n.dat");
+            ADD_FAILURE() << "no error";
+        } catch (const EInvalidFieldValue& e) {
+            EXPECT_EQ(e.Message(), std::string("Invalid Field Value \"") + c.column + "\" = \"" + c.value +
+                                       "\" at line 3  in file n.dat with Object TFoo");
+        }
+        ASSERT_EQ(list.Count(), 2);
+        EXPECT_EQ(list.Foo(1)->Price, 0);
+        EXPECT_EQ(list.Foo(1)->Qty, 0);
+    }
 }
 
 TEST_F(DataFileTest, StatusAndListStartCallbacks) {

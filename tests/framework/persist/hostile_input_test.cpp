@@ -69,7 +69,7 @@ TEST(HostileStreamDump, DeeplyNestedValueListsStopAtTheDepthLimit) {
         dumpObjectStream(bytes);
         ADD_FAILURE() << "no error";
     } catch (const EReadError& e) {
-        EXPECT_STREQ(e.what(), "Invalid object stream at offset 213: nesting too deep");
+        EXPECT_STREQ(e.what(), "Invalid object stream at offset 212: nesting too deep (more than 200 levels)");
     }
 }
 

@@ -145,7 +145,8 @@ TEST_F(ListComponentTest, LoadErrorsGoToOnLoadError) {
     const std::vector<Case> cases = {
         {"missing.dat", false, {}},
         {"missing.dat", true, {"Cannot Find File \"missing.dat\""}},
-        {"short.dat", false, {""}},
+        {"short.dat", false,
+         {app / "short.dat" + " has 2 lines; a data file has the names of its columns, a second line and its records"}},
         {"badname.dat", false, {"Invalid Field Name - Field \"Nope\""}},
         {"badvalue.dat", false,
          {"Invalid Field Value \"Value\" = \"x\" at line 2  in file " + app / "badvalue.dat" +

@@ -106,7 +106,8 @@ TEST_F(ListControllerTest, LoadListsNumbersFilesAndCollectsErrors) {
     ASSERT_EQ(errors.Count(), 2);
     EXPECT_EQ(errors[0], "Cannot Find File \"c.dat\"");
     EXPECT_EQ(errors.Objects(0), c);
-    EXPECT_EQ(errors[1], "");
+    EXPECT_EQ(errors[1], (app / "d.dat") +
+                             " has 2 lines; a data file has the names of its columns, a second line and its records");
     EXPECT_EQ(errors.Objects(1), d);
     EXPECT_TRUE(earlier.empty());  // the controller's handler replaced it
     EXPECT_EQ(e->Rows().Count(), 0);

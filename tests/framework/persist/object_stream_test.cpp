@@ -4,11 +4,13 @@
 #include <framework/persist/persist_component.h>
 
 #include <framework/base/paths.h>
+#include <framework/base/temp_folder.h>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
+#include <limits>
 
 namespace vyn {
 
@@ -102,6 +104,29 @@ public:
 };
 VYN_IMPLEMENT_CLASS(TSampleV2, TSample) { b.field("Extra", &TSampleV2::FExtra); }
 
+// One property of every numeric kind whose range a stored value can exceed.
+class TRanges : public TYarvPersistent {
+    VYN_CLASS(TRanges)
+public:
+    int FCount = 0;
+    int FPercent = 1;
+    int FSmall = 0;
+    char FCh = 'A';
+    double FPrice = 0;
+    float FSingle = 0;
+    long double FExt = 0;
+};
+VYN_IMPLEMENT_CLASS(TRanges, TYarvPersistent) {
+    static const TTypeInfo* percent = makeIntegerType("TPercent", 1, 100);
+    b.field("Count", &TRanges::FCount);
+    b.field("Percent", &TRanges::FPercent, percent);
+    b.field("Small", &TRanges::FSmall, ti::Byte());
+    b.field("Ch", &TRanges::FCh);
+    b.field("Price", &TRanges::FPrice);
+    b.field("Single", &TRanges::FSingle);
+    b.field("Ext", &TRanges::FExt);
+}
+
 class TNoFactory : public TYarvPersistent {
     VYN_CLASS(TNoFactory)
 public:
@@ -143,7 +168,7 @@ VYN_IMPLEMENT_CLASS(TSuppliedList, TYarvPersistList) {}
 const bool registered = [] {
     RegisterClasses({TContact::StaticClass(), TSample::StaticClass(), TSampleV2::StaticClass(),
                      TNoFactory::StaticClass(), TSigned::StaticClass(), TOtherSigned::StaticClass(),
-                     TSuppliedList::StaticClass()});
+                     TSuppliedList::StaticClass(), TRanges::StaticClass()});
     return true;
 }();
 
@@ -215,7 +240,7 @@ struct ValueCase {
     Bytes bytes;
 };
 
-class ValueEncoding : public testing::TestWithParam<ValueCase> {};
+class ValueEncoding : public ::testing::TestWithParam<ValueCase> {};
 
 TEST_P(ValueEncoding, WritesExactBytes) {
     TMemoryStream s;
@@ -226,7 +251,7 @@ TEST_P(ValueEncoding, WritesExactBytes) {
 
 INSTANTIATE_TEST_SUITE_P(
     All, ValueEncoding,
-    testing::Values(
+    ::testing::Values(
         ValueCase{"int8_min", [](TYarvWriter& w) { w.WriteInteger(-128); }, {2, 0x80}},
         ValueCase{"int8_max", [](TYarvWriter& w) { w.WriteInteger(127); }, {2, 0x7F}},
         ValueCase{"int16_low", [](TYarvWriter& w) { w.WriteInteger(128); }, {3, 0x80, 0}},
@@ -392,8 +417,9 @@ TEST(ObjectStreamRead, ReadNewObjectCreatesTheNamedClassOrFailsClearly) {
         std::string cls;
         std::string message;
     };
-    for (const Case& c : {Case{"TUnknownThing", "Class TUnknownThing not found"},
-                          Case{"TNoFactory", "Cannot create an instance of TNoFactory"}}) {
+    // Told at the place of the class name in the block.
+    for (const Case& c : {Case{"TUnknownThing", "Invalid object stream at offset 8: Class TUnknownThing not found"},
+                          Case{"TNoFactory", "Invalid object stream at offset 8: Cannot create an instance of TNoFactory"}}) {
         TMemoryStream bad(toString(block(c.cls, {})));
         try {
             TYarvPersistent().ReadNewObject(bad);
@@ -404,18 +430,115 @@ TEST(ObjectStreamRead, ReadNewObjectCreatesTheNamedClassOrFailsClearly) {
     }
 }
 
-TEST(ObjectStreamRead, EveryTruncationFailsWithAStreamError) {
+TEST(ObjectStreamRead, EveryTruncationFailsAtAnOffsetInsideTheStream) {
     TYarvPersistList list(true);
     auto* a = new TSample;
     a->FName = std::string(300, 'x');
     a->FPrice = 2.5;
     list.Add(a);
     const std::string full = saved(list);
+    const std::string prefix = "Invalid object stream at offset ";
     for (std::size_t n = 0; n < full.size(); ++n) {
+        SCOPED_TRACE("length " + std::to_string(n));
         TMemoryStream s(full.substr(0, n));
         TYarvPersistList target(true);
-        EXPECT_THROW(target.LoadFromStream(s), EStreamError) << "length " << n;
+        try {
+            target.LoadFromStream(s);
+            ADD_FAILURE() << "no error";
+        } catch (const EReadError& e) {
+            // The offset where the missing part begins (inside the list's
+            // payload it still counts from the start of the stream), and what was expected there.
+            const std::string message = e.what();
+            ASSERT_EQ(message.rfind(prefix, 0), 0u) << message;
+            const std::size_t colon = message.find(':', prefix.size());
+            EXPECT_LE(std::stoul(message.substr(prefix.size(), colon - prefix.size())), n) << message;
+            EXPECT_NE(message.find(" expected, found "), std::string::npos) << message;
+        }
     }
+}
+
+TEST(ObjectStreamRead, ATruncatedFileIsNamedWithTheOffset) {
+    TSample a;
+    a.FName = "complete";
+    const std::string full = saved(a);
+    testing::TempFolder folder;
+    const std::string file = folder / "cut.dat";
+    writeFileAtomically(file, full.substr(0, full.size() - 3));
+    try {
+        TSample().LoadFromFile(file);
+        FAIL();
+    } catch (const EReadError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  file + ": Invalid object stream at offset " + std::to_string(full.size() - 9) +
+                      ": a short string of 8 bytes expected, found only 6 bytes before the end of the stream");
+    }
+}
+
+// A number its property cannot hold is no value of another kind to skip: the
+// stream is refused, at the value's offset.
+TEST(ObjectStreamRead, NumbersAPropertyCannotHoldFailAtTheirOffset) {
+    const long double inf = std::numeric_limits<long double>::infinity();
+    const long double nan = std::numeric_limits<long double>::quiet_NaN();
+    struct Case {
+        const char* prop;
+        std::function<void(TYarvWriter&)> write;
+        std::string expected;
+        std::string found;
+    };
+    const std::string price = "a number of the type Double for Price";
+    const std::vector<Case> cases = {
+        {"Price", [&](TYarvWriter& w) { w.WriteFloat(1e400L); }, price, "1E400"},
+        {"Price", [&](TYarvWriter& w) { w.WriteFloat(-inf); }, price, "-INF"},
+        {"Price", [&](TYarvWriter& w) { w.WriteFloat(nan); }, price, "NAN"},
+        {"Price", [&](TYarvWriter& w) { w.WriteSingle(static_cast<float>(inf)); }, price, "INF"},
+        {"Price", [&](TYarvWriter& w) { w.WriteDate(static_cast<double>(nan)); }, price, "NAN"},
+        // An exponent without the integer bit: no number the processor knows.
+        {"Price", [&](TYarvWriter& w) { w.stream().writeBytes(std::string("\5\0\0\0\0\0\0\0\0\xFF\x3F", 11)); },
+         price, "NAN"},
+        {"Single", [&](TYarvWriter& w) { w.WriteFloat(1e39L); }, "a number of the type Single for Single", "1E39"},
+        {"Ext", [&](TYarvWriter& w) { w.WriteFloat(inf); }, "a number of the type Extended for Ext", "INF"},
+        {"Count", [&](TYarvWriter& w) { w.WriteInteger(5000000000LL); },
+         "an integer from -2147483648 to 2147483647 for Count", "5000000000"},
+        {"Percent", [&](TYarvWriter& w) { w.WriteInteger(0); }, "an integer from 1 to 100 for Percent", "0"},
+        {"Small", [&](TYarvWriter& w) { w.WriteInteger(256); }, "an integer from 0 to 255 for Small", "256"},
+        {"Ch", [&](TYarvWriter& w) { w.WriteInteger(-1); }, "an integer from 0 to 255 for Ch", "-1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.prop + (" " + c.found));
+        TMemoryStream s;
+        TYarvWriter w(s);
+        s.writeBytes(toString(cat({{1, 4, 0, 0, 0, 0, 7, 0, 7, 7}, chars("TRanges")})));
+        w.WritePropName(c.prop);
+        const std::int64_t offset = s.Position();
+        c.write(w);
+        w.WriteListEnd();
+        s.SetPosition(0);
+        TRanges target;
+        try {
+            target.LoadFromStream(s);
+            ADD_FAILURE() << "no error";
+        } catch (const EReadError& e) {
+            EXPECT_EQ(std::string(e.what()), "Invalid object stream at offset " + std::to_string(offset) + ": " +
+                                                 c.expected + " expected, found " + c.found);
+        }
+    }
+    // The largest numbers each kind holds still read.
+    TRanges big;
+    big.FCount = -2147483647 - 1;
+    big.FPercent = 100;
+    big.FSmall = 255;
+    big.FPrice = std::numeric_limits<double>::max();
+    big.FSingle = std::numeric_limits<float>::max();
+    big.FExt = std::numeric_limits<long double>::max();
+    TMemoryStream s(saved(big));
+    TRanges back;
+    back.LoadFromStream(s);
+    EXPECT_EQ(back.FCount, big.FCount);
+    EXPECT_EQ(back.FPercent, 100);
+    EXPECT_EQ(back.FSmall, 255);
+    EXPECT_EQ(back.FPrice, big.FPrice);
+    EXPECT_EQ(back.FSingle, big.FSingle);
+    EXPECT_EQ(back.FExt, big.FExt);
 }
 
 // ---- lists ----
@@ -481,7 +604,7 @@ TEST(PersistListStream, NestedListsAndUnreadableItemFailures) {
         back.LoadFromStream(bad);
         FAIL();
     } catch (const EClassNotFound& e) {
-        EXPECT_STREQ(e.what(), "Class TNotAClass not found");
+        EXPECT_STREQ(e.what(), "Invalid object stream at offset 32: Class TNotAClass not found");
     }
 }
 
@@ -685,7 +808,7 @@ TEST(PersistComponent, UnknownPropertyFailsTheLoadAndSignatureIsChecked) {
         older.LoadFromStream(s);
         FAIL();
     } catch (const EReadError& e) {
-        EXPECT_STREQ(e.what(), "Property Extra does not exist");
+        EXPECT_STREQ(e.what(), "Invalid object stream at offset 21: Property Extra does not exist");
     }
     EXPECT_FALSE(older.IsLoading());
 

@@ -111,10 +111,17 @@ TEST(StreamDump, BadInputIsReportedWithOffset) {
         std::string message;
     };
     const std::vector<Case> cases = {
-        {std::string("\1\2\0\7\0", 5), "Invalid object stream at offset 5: unexpected end of stream"},
-        {std::string("\1\2\0\7\0\7\1X\1A\x63", 11), "Invalid object stream at offset 10: unknown value type 99"},
-        {"SIGNATURxyz", "Invalid object stream at offset 9: unexpected end of stream"},
-        {"abc", "Invalid object stream at offset 1: unexpected end of stream"},
+        {std::string("\1\2\0\7\0", 5),
+         "Invalid object stream at offset 5: the class of the object expected, found the end of the stream"},
+        {std::string("\1\2\0\7\0\7\1X\1A\x63", 11),
+         "Invalid object stream at offset 10: a value expected, found the unknown value type 99"},
+        {"SIGNATURxyz", "Invalid object stream at offset 9: the class name of a component record of 120 bytes "
+                        "expected, found only 2 bytes before the end of the stream"},
+        {"abc", "Invalid object stream at offset 1: the class name of a component record of 97 bytes expected, found "
+                "only 2 bytes before the end of the stream"},
+        // A list's payload is read in its place: offsets count in the whole file.
+        {std::string("\1\2\0\7\0\7\1X\2PL\x0a\3\0\0\0\1\x09\x05\0", 20),
+         "Invalid object stream at offset 18: an object block expected, found an extended float"},
     };
     for (const auto& c : cases) {
         try {

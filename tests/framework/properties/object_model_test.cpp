@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <limits>
 #include <vector>
 
+#include <framework/properties/float_types.h>
 #include <framework/properties/object.h>
 #include <framework/properties/toolkit_types.h>
 
@@ -71,6 +74,62 @@ std::vector<std::string> names(const std::vector<PPropInfo>& props) {
     std::vector<std::string> out;
     for (PPropInfo p : props) out.push_back(p->Name);
     return out;
+}
+
+class TMeasure : public TPersistent {
+    VYN_CLASS(TMeasure)
+public:
+    double FLength = 1;
+};
+VYN_IMPLEMENT_CLASS(TMeasure, TPersistent) { b.field("Length", &TMeasure::FLength); }
+
+TEST(FloatTypes, AValueFitsWhenItRoundsToAFiniteNumberOfTheType) {
+    const long double inf = std::numeric_limits<long double>::infinity();
+    const long double nan = std::numeric_limits<long double>::quiet_NaN();
+    const auto p2 = [](int e) { return std::ldexp(1.0L, e); };
+    const struct {
+        TFloatType type;
+        long double value;
+        bool fits;
+    } cases[] = {
+        {TFloatType::ftSingle, std::numeric_limits<float>::max(), true},
+        {TFloatType::ftSingle, p2(128) - p2(103) - p2(66), true},  // rounds down to the largest single
+        {TFloatType::ftSingle, p2(128) - p2(103), false},          // halfway: rounds to infinity
+        {TFloatType::ftSingle, -1e39L, false},
+        {TFloatType::ftSingle, 1e-50L, true},  // too small is 0
+        {TFloatType::ftDouble, std::numeric_limits<double>::max(), true},
+        {TFloatType::ftDouble, -std::numeric_limits<double>::max(), true},
+        {TFloatType::ftDouble, p2(1024) - p2(970), false},
+        {TFloatType::ftDouble, 1e400L, false},
+        {TFloatType::ftDouble, inf, false},
+        {TFloatType::ftDouble, nan, false},
+        {TFloatType::ftExtended, 1e4000L, true},
+        {TFloatType::ftExtended, -inf, false},
+        {TFloatType::ftExtended, nan, false},
+        {TFloatType::ftComp, p2(63) - 1024, true},
+        {TFloatType::ftComp, p2(63), false},
+        {TFloatType::ftCurr, 922337203685477.0L, true},
+        {TFloatType::ftCurr, 922337203685478.0L, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(floatFits(c.value, c.type), c.fits) << floatTypeName(c.type) << " " << static_cast<double>(c.value);
+}
+
+TEST(FloatTypes, AFloatPropertyRefusesANumberItCannotHold) {
+    TMeasure m;
+    PPropInfo length = GetPropInfo(&m, "Length");
+    for (long double bad : {std::numeric_limits<long double>::infinity(), 1e400L,
+                            std::numeric_limits<long double>::quiet_NaN()}) {
+        EXPECT_THROW(SetFloatProp(&m, length, bad), EPropertyError);
+        EXPECT_EQ(m.FLength, 1);
+    }
+    try {
+        SetFloatProp(&m, length, 1e400L);
+    } catch (const EPropertyError& e) {
+        EXPECT_STREQ(e.what(), "1E400 does not fit a Double (Length)");
+    }
+    SetFloatProp(&m, length, 2.5L);
+    EXPECT_EQ(m.FLength, 2.5);
 }
 
 TEST(ClassBuilder, DeclarationOrderBaseFirstAndNameOrder) {
