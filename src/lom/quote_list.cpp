@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include <framework/base/datetime.h>
+#include <framework/base/format.h>
 #include <framework/base/paths.h>
 #include <framework/base/platform.h>
 #include <framework/base/text.h>
@@ -130,7 +131,7 @@ void TQuoteList::CopyToClipboard() const {
 }
 
 void TQuoteList::Clear() {
-    TYarvPersistList::Clear();
+    bulkChange([&] { TYarvPersistList::Clear(); });
     FContactInfo->Clear();
 }
 
@@ -165,7 +166,40 @@ void TQuoteList::Notify(TObject* item, TListNotification action) {
     }
     SetModified();
     if (!FUpdating) DoQuoteChange();
+    // While many entries come or go at once, the totals wait for the last.
+    if (!FBulkChange) Recalc();
+}
+
+void TQuoteList::CreateItem(const std::string& ident, TObject*& object, const TClass* cls) {
+    if (cls && !cls->inheritsFrom(TLOMQuoteEntry::StaticClass()))
+        throw EReadError(Format("a quotation entry (%s) expected, found the class %s",
+                                {TLOMQuoteEntry::StaticClass()->name(), cls->name()}));
+    TYarvPersistList::CreateItem(ident, object, cls);
+}
+
+template <class F> void TQuoteList::bulkChange(F&& change) {
+    if (FBulkChange) {
+        change();
+        return;
+    }
+    FBulkChange = true;
+    try {
+        change();
+    } catch (...) {
+        FBulkChange = false;
+        Recalc();
+        throw;
+    }
+    FBulkChange = false;
     Recalc();
+}
+
+void TQuoteList::ReadItems(TStream& stream) {
+    bulkChange([&] { TYarvPersistList::ReadItems(stream); });
+}
+
+void TQuoteList::FreeAll() {
+    bulkChange([&] { TYarvPersistList::FreeAll(); });
 }
 
 void TQuoteList::Loaded() {

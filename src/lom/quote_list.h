@@ -27,7 +27,7 @@ public:
     explicit TQuoteList(bool ownsItems = true);
     ~TQuoteList() override;
 
-    /// The entry at `index`; null when a stream put another class there.
+    /// The entry at `index`; null for an object of another class added by a caller.
     TLOMQuoteEntry* Items(int index) const { return ItemAs<TLOMQuoteEntry>(index); }
     /// Appends and connects the entry's change notification to Recalc.
     int Add(TObject* item) override;
@@ -70,7 +70,7 @@ public:
     /// Puts the copy controller's text for the entries on the clipboard.
     void CopyToClipboard() const;
 
-    /// Empties the list and clears ContactInfo.
+    /// Empties the list (one Recalc at the end) and clears ContactInfo.
     void Clear() override;
     /// From another quote list, through a stream; then file name, contact and
     /// modified flag.
@@ -78,6 +78,13 @@ public:
     void Notify(TObject* item, TListNotification action) override;
     /// Reconnects every entry's change notification to Recalc.
     void Loaded() override;
+    /// Refuses an item of a class that is no quote entry: a quotation holds
+    /// nothing else, and such an item would silently drop out of it.
+    void CreateItem(const std::string& ident, TObject*& object, const TClass* cls) override;
+    /// Reads the entries, then runs Recalc once (not once per entry added).
+    void ReadItems(TStream& stream) override;
+    /// Frees the entries, then runs Recalc once.
+    void FreeAll() override;
 
     TContactInformation& ContactInfo() const { return *FContactInfo; }
     /// Copies the given object's fields.
@@ -97,6 +104,9 @@ private:
     mutable std::string FFileName = "NewQuote";
     mutable TDateTime FFileDate = 0;
     bool FDestroying = false;
+    // Set while many entries come or go at once: the totals wait for the end.
+    bool FBulkChange = false;
+    template <class F> void bulkChange(F&& change);
     // Entries that point at this list (as owner or for notification); told when it goes.
     std::unordered_set<TLOMQuoteEntry*> FReferrers;
 };

@@ -5,12 +5,15 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <functional>
+#include <limits>
 #include <sstream>
 
 #include <framework/base/datetime.h>
 #include <framework/base/exceptions.h>
 #include <framework/base/platform.h>
 #include <framework/persist/app_paths.h>
+#include <framework/persist/object_stream.h>
 #include <framework/persist/stream_dump.h>
 #include <framework/properties/property_editor.h>
 #include <lom/custom_discounts.h>
@@ -492,6 +495,132 @@ TEST_F(QuoteTest, LoadingSomethingElse) {
         EXPECT_STREQ(e.what(), "Invalid File Type in TLOMQuoteList");
     }
     EXPECT_EQ(list.Count(), 0);  // cleared before the signature check
+}
+
+// A quotation stream written value by value, so that it can hold what the
+// program never writes: an entry of another class, a number no property holds.
+std::string quotationWith(const std::function<void(TYarvWriter&)>& writeEntry) {
+    TMemoryStream items;
+    TYarvWriter w(items);
+    w.WriteListBegin();
+    w.WriteBoolean(true);
+    w.WriteListBegin();
+    w.WriteInteger(0);  // the block size is not read
+    w.WriteIdent("");
+    writeEntry(w);
+    w.WriteListEnd();
+    // A well-formed second entry.
+    TLOMQuoteEntry second;
+    second.SetPartNo("SECOND");
+    w.WriteObjectBlock(second);
+    w.WriteListEnd();
+    TMemoryStream file;
+    file.writeBytes("LOMU\xAA" "MOL");
+    TYarvWriter f(file);
+    f.WriteListBegin();
+    f.WriteInteger(0);
+    f.WriteIdent("");
+    f.WriteIdent("TLOMQuoteList");
+    f.WritePropName("PL");
+    f.WriteBinary(items.bytes());
+    f.WriteListEnd();
+    return file.bytes();
+}
+
+TEST_F(QuoteTest, DamagedQuotationFilesAreRefusedNamingTheFileAndTheOffset) {
+    const long double inf = std::numeric_limits<long double>::infinity();
+    struct Case {
+        const char* name;
+        std::function<void(TYarvWriter&)> entry;
+        std::string marker;  // the bytes where the failure is told
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {"an entry of another class",
+         [](TYarvWriter& w) {
+             w.WriteIdent("TLOMEntry");
+             w.WritePropName("PartNo");
+             w.WriteString("FIRST");
+         },
+         std::string("\x07\x09TLOMEntry"), "a quotation entry (TLOMQuoteEntry) expected, found the class TLOMEntry"},
+        {"a quantity wider than its property",
+         [](TYarvWriter& w) {
+             w.WriteIdent("TLOMQuoteEntry");
+             w.WritePropName("Quantity");
+             w.WriteInteger(5000000000LL);
+         },
+         std::string("\x13\x00\xF2\x05\x2A\x01\x00\x00\x00", 9),
+         "an integer from -2147483648 to 2147483647 for Quantity expected, found 5000000000"},
+        {"a price that is no number",
+         [&](TYarvWriter& w) {
+             w.WriteIdent("TLOMQuoteEntry");
+             w.WritePropName("USPrice");
+             w.WriteFloat(inf);
+         },
+         std::string("\x05\0\0\0\0\0\0\0\x80\xFF\x7F", 11), "a number of the type Double for USPrice expected, found INF"},
+    };
+    const std::string file = folder_.path() + "damaged.mzt";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string bytes = quotationWith(c.entry);
+        const std::size_t offset = bytes.find(c.marker);
+        ASSERT_NE(offset, std::string::npos);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+        TLOMQuoteList list;
+        try {
+            list.LoadFromFile(file);
+            ADD_FAILURE() << "loaded " << list.Count() << " entries";
+        } catch (const EReadError& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      file + ": Invalid object stream at offset " + std::to_string(offset) + ": " + c.reason);
+        }
+    }
+
+    // Cut short anywhere, the file is refused with its name and an offset.
+    TLOMQuoteList full;
+    full.AddNew()->SetPartNo("A");
+    full.AddNew()->SetPartNo("B");
+    full.SaveToFile(file);
+    const std::string bytes = readFile(file);
+    for (std::size_t n : {std::size_t(0), std::size_t(5), std::size_t(8), bytes.size() / 2, bytes.size() - 1}) {
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes.substr(0, n);
+        TLOMQuoteList list;
+        try {
+            list.LoadFromFile(file);
+            ADD_FAILURE() << n;
+        } catch (const EReadError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(file + ": Invalid object stream at offset ", 0), 0u) << e.what();
+            EXPECT_NE(std::string(e.what()).find("the end of the stream"), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST_F(QuoteTest, LoadingComputesTheRunningTotalsOfEveryEntry) {
+    TLOMQuoteList source;
+    for (int i = 1; i <= 50; ++i) {
+        TLOMQuoteEntry* e = source.AddNew();
+        e->SetCurrencyPrice(ctUSDollar, i);
+        e->SetQuantity(2);
+        e->SetOption(i % 10 == 0);
+    }
+    const std::string file = folder_.path() + "fifty.mzt";
+    source.SaveToFile(file);
+    TLOMQuoteList back;
+    back.AddNew()->SetCurrencyPrice(ctUSDollar, 1000);  // replaced by the load
+    back.LoadFromFile(file);
+    ASSERT_EQ(back.Count(), 50);
+    double sum = 0;
+    for (int i = 1; i <= 50; ++i) {
+        if (i % 10 != 0) sum += 2.0 * i;
+        EXPECT_DOUBLE_EQ(back.Items(i - 1)->SubTotal(), sum) << i;
+        EXPECT_DOUBLE_EQ(back.Items(i - 1)->TotalCost(), sum) << i;
+    }
+    EXPECT_FALSE(back.Modified());
+    // Clearing leaves nothing behind and totals stay those of the entries left.
+    back.Delete(0);
+    EXPECT_DOUBLE_EQ(back.Items(48)->TotalCost(), sum - 2);
+    back.Clear();
+    EXPECT_EQ(back.Count(), 0);
 }
 
 TEST_F(QuoteTest, AssigningLists) {
