@@ -24,6 +24,7 @@
 #include <framework/base/paths.h>
 #include <framework/base/text.h>
 #include <lom/custom_discounts.h>
+#include <lom/graphic_files.h>
 #include <lom/lom_container.h>
 #include <lom/lom_node_data.h>
 
@@ -234,22 +235,26 @@ BENCHMARK(BM_UnorderedMapLookup1M)->Unit(benchmark::kMillisecond)->UseRealTime()
 // them apart: the blocks "AB" and "B2" hash alike wherever they stand, so every
 // string of 17 such blocks has one hash. Beside them, as many random part
 // numbers of the same length. The load must cost the same for both.
+// The i-th of 17 blocks of two characters: "AB" or "B2" by the bits of i (one
+// ELF hash for all), or random ones.
+std::string blockKey(int i, bool colliding, std::mt19937_64& rng) {
+    const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::string key;
+    for (int block = 0; block < 17; ++block) {
+        if (colliding) {
+            key += ((i >> block) & 1) ? "B2" : "AB";
+        } else {
+            key += alphabet[rng() % 36];
+            key += alphabet[rng() % 36];
+        }
+    }
+    return key;
+}
+
 std::string collidingDatabase(int parts, bool colliding) {
     std::string text = "PartNo|Desc|USPrice\r\nx|y|z\r\n[Parts]\r\n";
     std::mt19937_64 rng(11);
-    const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    for (int i = 0; i < parts; ++i) {
-        std::string partNo;
-        for (int block = 0; block < 17; ++block) {
-            if (colliding) {
-                partNo += ((i >> block) & 1) ? "B2" : "AB";
-            } else {
-                partNo += alphabet[rng() % 36];
-                partNo += alphabet[rng() % 36];
-            }
-        }
-        text += partNo + "|Part " + std::to_string(i) + "|1.5\r\n";
-    }
+    for (int i = 0; i < parts; ++i) text += blockKey(i, colliding, rng) + "|Part " + std::to_string(i) + "|1.5\r\n";
     return text;
 }
 
@@ -274,6 +279,45 @@ BENCHMARK(BM_LoadCollidingPartNumbers)
     ->Args({131072, 0})
     ->Args({262144, 1})
     ->Args({262144, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The picture-name table under the same attack: every part names its own
+// picture, the names built from "AB" and "B2" (one ELF hash for all), beside
+// as many random names. The table is process-wide, so it is emptied before
+// each load.
+std::string collidingPictures(int parts, bool colliding) {
+    std::string text = "PartNo|Desc|GraphicFile\r\nx|y|z\r\n[Parts]\r\n";
+    std::mt19937_64 rng(13);
+    for (int i = 0; i < parts; ++i)
+        text += "P" + std::to_string(i) + "|Part " + std::to_string(i) + "|" + blockKey(i, colliding, rng) + ".gif\r\n";
+    return text;
+}
+
+void BM_LoadCollidingPictureNames(benchmark::State& state) {
+    const bool colliding = state.range(1) != 0;
+    const std::string text = collidingPictures(static_cast<int>(state.range(0)), colliding);
+    int pictures = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        GraphicFiles().Clear();
+        state.ResumeTiming();
+        auto db = std::make_unique<TLOMNoLoadContainer>();
+        db->ParseText(text, "M_lom.dat");
+        pictures = GraphicFiles().Count();
+        state.PauseTiming();
+        db.reset();
+        state.ResumeTiming();
+    }
+    GraphicFiles().Clear();
+    state.counters["pictures"] = pictures;
+    state.SetLabel(colliding ? "one hash" : "random");
+}
+BENCHMARK(BM_LoadCollidingPictureNames)
+    ->Args({16384, 1})
+    ->Args({16384, 0})
+    ->Args({32768, 1})
+    ->Args({32768, 0})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

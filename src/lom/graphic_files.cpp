@@ -7,8 +7,7 @@
 namespace vyn {
 
 int TGraphicFiles::IndexOf(std::string_view name) const {
-    const std::uint32_t hash = ElfHashUpper(name);
-    auto [first, last] = byHash_.equal_range(hash);
+    auto [first, last] = byKey_.equal_range(KeyedHashUpper(name, TableHashKey()));
     int found = -1;
     for (auto it = first; it != last; ++it)
         if (SameText(names_[static_cast<std::size_t>(it->second)], name) && (found < 0 || it->second < found))
@@ -19,10 +18,9 @@ int TGraphicFiles::IndexOf(std::string_view name) const {
 int TGraphicFiles::Add(std::string_view name) {
     if (const int index = IndexOf(name); index >= 0) return index;
     const int index = Count();
-    const std::uint32_t hash = ElfHashUpper(name);
     names_.emplace_back(name);
-    hashes_.push_back(hash);
-    byHash_.emplace(hash, index);
+    hashes_.push_back(ElfHashUpper(name));
+    byKey_.emplace(KeyedHashUpper(name, TableHashKey()), index);
     return index;
 }
 
@@ -38,7 +36,7 @@ std::uint32_t TGraphicFiles::Hashes(int index) const {
 void TGraphicFiles::Clear() {
     names_.clear();
     hashes_.clear();
-    byHash_.clear();
+    byKey_.clear();
 }
 
 TGraphicFiles& GraphicFiles() {

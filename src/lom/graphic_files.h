@@ -26,7 +26,10 @@ public:
 private:
     std::vector<std::string> names_;
     std::vector<std::uint32_t> hashes_;
-    std::unordered_multimap<std::uint32_t, int> byHash_;
+    // Looked up by the keyed hash of the look-up tables, not by the 32-bit hash
+    // above: names that share that hash (whole families do) would make every
+    // look-up walk all of them.
+    std::unordered_multimap<std::uint64_t, int> byKey_;
 };
 
 /// The table shared by every entry of every list (GUI thread only).

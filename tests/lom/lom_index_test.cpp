@@ -180,5 +180,20 @@ TEST(LomGraphicFiles, NamesAreStoredOnceIgnoringCase) {
     EXPECT_EQ(table.IndexOf("none"), -1);
 }
 
+TEST(LomGraphicFiles, NamesOfOneElfHashAreEachKeptAndFound) {
+    TGraphicFiles table;
+    for (unsigned bits = 0; bits < 1024; ++bits) ASSERT_EQ(table.Add(collidingPartNo(bits, 10)), static_cast<int>(bits));
+    EXPECT_EQ(table.Add(LowerCase(collidingPartNo(5, 10))), 5);  // already there
+    EXPECT_EQ(table.Count(), 1024);
+    for (unsigned bits = 0; bits < 1024; bits += 7) {
+        const std::string name = collidingPartNo(bits, 10);
+        EXPECT_EQ(table.IndexOf(bits & 1 ? LowerCase(name) : name), static_cast<int>(bits)) << name;
+        EXPECT_EQ(table.Hashes(static_cast<int>(bits)), table.Hashes(0));  // the stored hash is the ELF hash
+    }
+    EXPECT_EQ(table.IndexOf(collidingPartNo(5, 11)), -1);
+    table.Clear();
+    EXPECT_EQ(table.IndexOf(collidingPartNo(5, 10)), -1);
+}
+
 }  // namespace
 }  // namespace vyn
