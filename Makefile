@@ -41,7 +41,7 @@ bench: release
 fuzz:
 	@scripts/bootstrap fuzz
 	@[ -f build/fuzz/build.ninja ] || CC=clang CXX=clang++ cmake -S . -B build/fuzz $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVYN_FUZZ=ON -DVYN_BUILD_TESTS=OFF
-	cmake --build build/fuzz -j $(JOBS)
+	cmake --build build/fuzz -j $(JOBS) --target vyn_fuzz_targets
 
 clean:
 	rm -rf build

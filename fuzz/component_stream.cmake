@@ -1,1 +1,1 @@
-vyn_fuzz_target(component_stream SOURCE component_stream_fuzz.cpp DEPS vyn_persist vyn_ini CORPUS component_stream)
+vyn_fuzz_target(component_stream SOURCE component_stream_fuzz.cpp fuzz_records.cpp DEPS vyn_persist vyn_ini CORPUS component_stream)

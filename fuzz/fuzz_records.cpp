@@ -6,6 +6,8 @@
 namespace vyn {
 VYN_ENUM_TYPE(fuzz::TFuzzBand, "fbC", "fbKu", "fbKa")
 VYN_SET_TYPE(fuzz::TFuzzBands, fuzz::TFuzzBand)
+VYN_ENUM_TYPE(fuzz::TFuzzMode, "fmNone", "fmFast", "fmSafe")
+VYN_SET_TYPE(fuzz::TFuzzModes, fuzz::TFuzzMode)
 }  // namespace vyn
 
 namespace vyn::fuzz {
@@ -34,9 +36,21 @@ VYN_IMPLEMENT_CLASS(TFuzzRecord, TYarvPersistent) {
     b.prop("Items", &TFuzzRecord::Items, &TFuzzRecord::SetItems);
 }
 
+VYN_IMPLEMENT_CLASS(TFuzzComponent, TYARVPersistComponent) {
+    b.field("Level", &TFuzzComponent::FLevel).def(0);
+    b.field("Caption", &TFuzzComponent::FCaption);
+    b.field("Ratio", &TFuzzComponent::FRatio);
+    b.field("Mode", &TFuzzComponent::FMode).def(fmNone);
+    b.field("Modes", &TFuzzComponent::FModes).def(TFuzzModes{});
+    b.field("Enabled", &TFuzzComponent::FEnabled).def(false);
+    b.field("Big", &TFuzzComponent::FBig, ti::Int64());
+    b.field("Buddy", &TFuzzComponent::FBuddy);
+    b.field("OnChange", &TFuzzComponent::FOnChange);
+}
+
 void registerFuzzRecords() {
     static const bool done = [] {
-        RegisterClasses({TFuzzContact::StaticClass(), TFuzzRecord::StaticClass()});
+        RegisterClasses({TFuzzContact::StaticClass(), TFuzzRecord::StaticClass(), TFuzzComponent::StaticClass()});
         return true;
     }();
     (void)done;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include <framework/persist/persist_component.h>
 #include <framework/persist/persistent.h>
 #include <framework/properties/set.h>
 
@@ -48,6 +49,26 @@ public:
     void SetItems(TYarvPersistList*) {}
 };
 
+enum TFuzzMode { fmNone, fmFast, fmSafe };
+using TFuzzModes = TSet<TFuzzMode>;
+
+/// A persist component with published properties of several kinds, a
+/// reference to a sibling component by name and an event.
+class TFuzzComponent : public TYARVPersistComponent {
+    VYN_CLASS(TFuzzComponent)
+public:
+    using TYARVPersistComponent::TYARVPersistComponent;
+    int FLevel = 0;
+    std::string FCaption;
+    double FRatio = 0;
+    TFuzzMode FMode = fmNone;
+    TFuzzModes FModes;
+    bool FEnabled = false;
+    std::int64_t FBig = 0;
+    TComponent* FBuddy = nullptr;
+    TNotifyEvent FOnChange;
+};
+
 /// Registers the classes above (idempotent).
 void registerFuzzRecords();
 
@@ -56,4 +77,6 @@ void registerFuzzRecords();
 namespace vyn {
 VYN_DECLARE_TYPE(fuzz::TFuzzBand);
 VYN_DECLARE_TYPE(fuzz::TFuzzBands);
+VYN_DECLARE_TYPE(fuzz::TFuzzMode);
+VYN_DECLARE_TYPE(fuzz::TFuzzModes);
 }  // namespace vyn

@@ -1,0 +1,1 @@
+vyn_fuzz_target(quotation_report SOURCE quotation_report_fuzz.cpp fuzz_app.cpp DEPS vyn_container vyn_report CORPUS quotation_report)
