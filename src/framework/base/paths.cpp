@@ -2,21 +2,27 @@
 // use "\", so every function here accepts both separators.
 #include "framework/base/paths.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <cerrno>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <system_error>
 
 #include "framework/base/exceptions.h"
 #include "framework/base/numbers.h"
 #include "framework/base/text.h"
+#include "framework/base/write_fault.h"
 
 namespace fs = std::filesystem;
 
@@ -38,36 +44,120 @@ public:
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     int get() const { return fd_; }
-    bool close() {
-        if (fd_ < 0) return true;
+    // 0, or the errno value of a failed close (the descriptor is gone either way).
+    int close() {
+        if (fd_ < 0) return 0;
         const int r = ::close(fd_);
         fd_ = -1;
-        return r == 0;
+        return r == 0 || errno == EINTR ? 0 : errno;
     }
 
 private:
     int fd_;
 };
 
-bool writeAll(int fd, std::string_view bytes) {
+// 0, or the errno value of the write that failed.
+int writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd, bytes.data(), bytes.size());
         if (n < 0) {
             if (errno == EINTR) continue;
-            return false;
+            return errno;
         }
+        if (n == 0) return EIO;  // no progress and no error: never spin
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
-    return true;
+    return 0;
 }
 
-// A name in the target's folder that no other writer uses.
+TWriteFaultHook& writeFaultHook() {
+    static TWriteFaultHook hook;
+    return hook;
+}
+
+int injectedFault(TWriteStep step, const std::string& target) {
+    const TWriteFaultHook& hook = writeFaultHook();
+    return hook ? hook(step, target) : 0;
+}
+
+constexpr std::string_view kTemporaryMark = ".tmp";
+
+// A name in the target's folder that no other writer uses:
+// "." NAME ".tmp" PID "-" SALT (8 hex digits) "-" COUNTER.
 std::string temporaryNameFor(const std::string& target) {
     static std::atomic<unsigned> counter{0};
     static const unsigned salt = std::random_device{}();
     const std::string folder = ExtractFilePath(target);
-    return folder + "." + ExtractFileName(target) + ".tmp" + IntToStr(::getpid()) + "-" +
+    return folder + "." + ExtractFileName(target) + std::string(kTemporaryMark) + IntToStr(::getpid()) + "-" +
            IntToHex(salt, 8) + "-" + IntToStr(counter.fetch_add(1));
+}
+
+// The writer's process id when `entry` is a temporary name of `name`, else 0.
+long temporaryOwner(std::string_view entry, const std::string& name) {
+    const std::string prefix = "." + name + std::string(kTemporaryMark);
+    if (entry.size() <= prefix.size() || entry.substr(0, prefix.size()) != prefix) return 0;
+    std::string_view rest = entry.substr(prefix.size());
+    auto take = [&rest](auto accept) {
+        std::size_t n = 0;
+        while (n < rest.size() && accept(rest[n])) ++n;
+        const std::string_view part = rest.substr(0, n);
+        rest.remove_prefix(n);
+        return part;
+    };
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    auto hexDigit = [digit](char c) { return digit(c) || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); };
+    auto dash = [&rest] {
+        if (rest.empty() || rest.front() != '-') return false;
+        rest.remove_prefix(1);
+        return true;
+    };
+    const std::string_view pid = take(digit);
+    if (pid.empty() || pid.size() > 9 || !dash() || take(hexDigit).size() != 8 || !dash() || take(digit).empty() ||
+        !rest.empty())
+        return 0;
+    long value = 0;
+    std::from_chars(pid.data(), pid.data() + pid.size(), value);
+    return value;
+}
+
+bool processAlive(long pid) { return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM; }
+
+// A writer killed while writing leaves its temporary file behind. One is removed
+// only when all of this holds: it carries the temporary name of this very target,
+// it is a plain file, the process that made it is gone, and nobody has written to
+// it for ten minutes (a writer on another machine sharing the folder has a process
+// id that means nothing here, but it never takes that long).
+constexpr std::time_t kStaleTemporaryAge = 10 * 60;
+
+void removeStaleTemporaries(const std::string& target) {
+    const std::string folder = ExtractFilePath(target);
+    const std::string name = ExtractFileName(target);
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir) return;
+    const std::time_t now = std::time(nullptr);
+    while (const dirent* entry = ::readdir(dir)) {
+        const long pid = temporaryOwner(entry->d_name, name);
+        if (pid <= 0 || processAlive(pid)) continue;
+        const std::string path = folder + entry->d_name;
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || now - st.st_mtime < kStaleTemporaryAge) continue;
+        ::unlink(path.c_str());
+    }
+    ::closedir(dir);
+}
+
+std::string cannotCreateFileText(std::string_view path, int error) {
+    return "Cannot create file \"" + std::string(path) + "\". " + std::generic_category().message(error);
+}
+
+// Makes the rename itself survive a power cut. Some file systems cannot sync a
+// folder; the new file is in place by then, so a failure here is not reported.
+void syncFolder(const std::string& target) {
+    const std::string folder = ExtractFilePath(target);
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
 }
 
 } // namespace
@@ -149,30 +239,59 @@ std::string readFileBytes(std::string_view path) {
 
 void writeFileAtomically(std::string_view path, std::string_view bytes) {
     const std::string target = normalizePath(path);
-    auto fail = [&]() { throw EFCreateError("Cannot create file \"" + std::string(path) + "\""); };
-    if (target.empty() || isSeparator(target.back())) fail();
+    auto fail = [&](int error) { throw EFCreateError(cannotCreateFileText(path, error)); };
+    if (target.empty()) fail(ENOENT);
+    if (isSeparator(target.back())) fail(EISDIR);
 
     std::string temp;
     int fd = -1;
-    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+    int error = injectedFault(TWriteStep::Open, target);
+    for (int attempt = 0; attempt < 16 && fd < 0 && error == 0; ++attempt) {
         temp = temporaryNameFor(target);
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) break;
+        if (fd < 0 && errno != EEXIST) error = errno;
     }
-    if (fd < 0) fail();
+    if (fd < 0) fail(error != 0 ? error : EEXIST);
     FileDescriptor file(fd);
 
     // Replacing a file keeps its permissions; a new one gets the umask's.
     struct stat old {};
-    bool ok = true;
-    if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ok = ::fchmod(fd, old.st_mode & 07777) == 0;
-    ok = ok && writeAll(fd, bytes) && ::fdatasync(fd) == 0;
-    ok = file.close() && ok;
-    ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
-    if (!ok) {
-        ::unlink(temp.c_str());
-        fail();
+    if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode) && ::fchmod(fd, old.st_mode & 07777) != 0)
+        error = errno;
+    if (error == 0) {
+        if (const int injected = injectedFault(TWriteStep::Write, target)) {
+            writeAll(fd, bytes.substr(0, bytes.size() / 2));
+            error = injected;
+        } else {
+            error = writeAll(fd, bytes);
+        }
     }
+    if (error == 0) {
+        error = injectedFault(TWriteStep::Sync, target);
+        if (error == 0 && ::fdatasync(fd) != 0) error = errno;
+    }
+    // Closed whatever happened before; a close that fails may have lost a write.
+    const int closed = file.close();
+    if (error == 0) {
+        error = injectedFault(TWriteStep::Close, target);
+        if (error == 0) error = closed;
+    }
+    if (error == 0) {
+        error = injectedFault(TWriteStep::Rename, target);
+        if (error == 0 && ::rename(temp.c_str(), target.c_str()) != 0) error = errno;
+    }
+    if (error != 0) {
+        ::unlink(temp.c_str());
+        fail(error);
+    }
+    syncFolder(target);
+    removeStaleTemporaries(target);
+}
+
+TWriteFaultHook setWriteFaultHook(TWriteFaultHook hook) {
+    TWriteFaultHook previous = std::move(writeFaultHook());
+    writeFaultHook() = std::move(hook);
+    return previous;
 }
 
 bool matchesFileMask(std::string_view name, std::string_view mask) {

@@ -25,9 +25,9 @@ bool DeleteFile(std::string_view path);
 
 /// Reads a whole file; raises EFOpenError "Cannot open file \"%s\"" when it can't.
 std::string readFileBytes(std::string_view path);
-/// Writes to a temporary file in the same folder and renames it over the target,
-/// so that the target is never left half-written. Raises EFCreateError
-/// "Cannot create file \"%s\"" on failure; the old file is then untouched.
+/// Writes and flushes a temporary file in the same folder, renames it over the
+/// target (a crash never leaves it half-written). Raises EFCreateError "Cannot create
+/// file \"%s\". <the system's reason>"; the old file is untouched, no temporary left.
 void writeFileAtomically(std::string_view path, std::string_view bytes);
 
 /// Whether a file name matches a mask of "*" and "?" wildcards, ASCII letters

@@ -1,12 +1,13 @@
 // stream.cpp - byte streams over memory and files.
 #include <framework/persist/stream.h>
 
-#include <framework/base/format.h>
 #include <framework/base/paths.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <exception>
+#include <system_error>
 
 namespace vyn {
 
@@ -141,7 +142,8 @@ TFileStream::TFileStream(const std::string& fileName, std::uint16_t mode)
     if (mode == fmCreate) {
         const std::string folder = ExtractFilePath(fileName);
         if (fileName.empty() || (!folder.empty() && !DirectoryExists(folder)))
-            throw EFCreateError(Format("Cannot create file \"%s\"", {fileName}));
+            throw EFCreateError("Cannot create file \"" + fileName + "\". " +
+                                std::generic_category().message(ENOENT));
         writable_ = true;
         return;
     }

@@ -103,8 +103,8 @@ private:
 
 /// A stream over a file. Opened for reading (fmOpenRead, any share mode) the
 /// file must exist: EFOpenError "Cannot open file \"%s\"". fmCreate starts an
-/// empty file, or EFCreateError "Cannot create file \"%s\"" when its folder is
-/// missing. Writable streams keep the bytes in memory and replace the file
+/// empty file, or EFCreateError "Cannot create file \"%s\". No such file or
+/// directory" without its folder. Writable streams keep the bytes and replace the file
 /// atomically (temporary file in the same folder, then rename) when closed, so
 /// a failure never leaves a half-written file. Call Close() to learn whether
 /// that commit worked; the destructor commits too but cannot report a failure,

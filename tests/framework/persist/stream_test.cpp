@@ -65,7 +65,8 @@ TEST(FileStream, MissingFileAndMissingFolderGiveOpenAndCreateErrors) {
         TFileStream s(dir + "no/such/folder/x.bin", fmCreate);
         FAIL();
     } catch (const EFCreateError& e) {
-        EXPECT_EQ(std::string(e.what()), "Cannot create file \"" + dir + "no/such/folder/x.bin\"");
+        EXPECT_EQ(std::string(e.what()),
+                  "Cannot create file \"" + dir + "no/such/folder/x.bin\". No such file or directory");
     }
 }
 
