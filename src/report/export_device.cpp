@@ -1,12 +1,15 @@
-// export_device.cpp - the list of devices and the atomic write.
+// export_device.cpp - the list of devices and the export through the atomic write.
 #include <report/export_device.h>
 
 #include <report/export_devices_p.h>
 
+#include <framework/base/paths.h>
+
+#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <stdexcept>
+#include <string_view>
 
 namespace vyn::report {
 
@@ -39,23 +42,15 @@ QStringList exportFormatNames() {
 }
 
 void exportReport(const TExportDevice& device, const TReportDocument& doc, const QString& fileName) {
-    auto fail = [&](const QString& why) {
-        throw std::runtime_error(("Cannot write \"" + fileName + "\": " + why).toStdString());
-    };
     QByteArray bytes;
     try {
         bytes = device.Encode(doc);
     } catch (const std::exception& e) {
-        fail(QString::fromStdString(e.what()));
+        const QString why = QString::fromStdString(e.what());
+        throw std::runtime_error(("Cannot write \"" + fileName + "\": " + why).toStdString());
     }
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) fail(file.errorString());
-    if (file.write(bytes) != bytes.size()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        fail(why);
-    }
-    if (!file.commit()) fail(file.errorString());
+    // The same atomic write as every other file the program saves; file names are the system's bytes.
+    writeFileAtomically(QFile::encodeName(fileName).toStdString(), std::string_view(bytes.constData(), bytes.size()));
 }
 
 TExportChoice exportChoice(int filterIndex, const QString& typedName) {

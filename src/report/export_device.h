@@ -46,10 +46,10 @@ const TExportDevice* findExportDevice(const QString& name);
 /// The format names, in the dialog's order ("wk1", "wq1", ...).
 QStringList exportFormatNames();
 
-/// Encodes the document and writes it through a temporary file in the target's
-/// folder renamed over it, so that a failed export leaves no half file and an
-/// existing file untouched. Raises std::runtime_error
-/// "Cannot write \"FILE\": REASON".
+/// Encodes the document and writes it with writeFileAtomically: a failed export leaves
+/// no half file and an existing file untouched. A document the format cannot hold
+/// raises std::runtime_error "Cannot write \"FILE\": REASON", a file that cannot be
+/// written EFCreateError "Cannot create file \"FILE\". REASON".
 void exportReport(const TExportDevice& device, const TReportDocument& doc, const QString& fileName);
 
 /// The export dialog's choice: the device of the chosen filter entry, and the

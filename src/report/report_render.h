@@ -24,8 +24,8 @@ QPageSize reportPageSize(const TReportDocument& doc);
 QByteArray encodePdf(const TReportDocument& doc);
 
 /// Writes the document as a PDF through a temporary file renamed over
-/// `fileName` (exportReport with the PDF device). Raises std::runtime_error
-/// naming the file when it cannot be written; a failed write leaves no file.
+/// `fileName` (exportReport with the PDF device). Raises as exportReport does,
+/// naming the file and the reason; a failed write leaves no file.
 void writePdf(const TReportDocument& doc, const QString& fileName);
 
 }  // namespace vyn::report

@@ -216,15 +216,14 @@ TEST_F(ReportPreviewTest, ExportWritesTheChosenFileWithTheChosenDevice) {
     EXPECT_TRUE(app_->platform().messages.empty());
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 3);
 
-    // A folder that is not there: the message names the file, nothing is left.
+    // A folder that is not there: the message names the file and why, nothing is left.
     const std::string bad = dir + "gone/quote.rtf";
     preview_->ChooseExportFile = [&] {
         return report::TExportChoice{report::findExportDevice("rtf"), QString::fromStdString(bad)};
     };
     preview_->Button(11)->click();
     ASSERT_EQ(app_->platform().messages.size(), 1u);
-    EXPECT_EQ(app_->platform().messages[0].text.rfind("Cannot write \"" + bad + "\": ", 0), 0u)
-        << app_->platform().messages[0].text;
+    EXPECT_EQ(app_->platform().messages[0].text, "Cannot create file \"" + bad + "\". No such file or directory");
     EXPECT_FALSE(std::filesystem::exists(dir + "gone"));
 }
 

@@ -6,6 +6,8 @@
 #include <report/export_device.h>
 #include <report/export_grid.h>
 
+#include <framework/base/exceptions.h>
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -22,6 +24,8 @@
 #include <map>
 #include <string>
 #include <vector>
+
+#include "framework/base/write_faults.h"
 
 namespace vyn::report {
 namespace {
@@ -212,9 +216,8 @@ TEST(ExportDeviceTest, AFailedExportLeavesNoFileAndSaysWhichAndWhy) {
     try {
         exportReport(*findExportDevice("csv"), doc, missing);
         FAIL() << "no error";
-    } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find("Cannot write \"" + missing.toStdString() + "\": "), std::string::npos)
-            << e.what();
+    } catch (const EFCreateError& e) {
+        EXPECT_EQ(e.Message(), "Cannot create file \"" + missing.toStdString() + "\". No such file or directory");
     }
 
     // A document the format cannot hold: the old file stays as it was, no temporary file is left.
@@ -241,6 +244,38 @@ TEST(ExportDeviceTest, AFailedExportLeavesNoFileAndSaysWhichAndWhy) {
     exportReport(*findExportDevice("wk1"), doc, target);
     EXPECT_TRUE(readAll(target).startsWith(QByteArray("\x00\x00\x02\x00\x06\x04", 6)));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"quote.wk1"});
+}
+
+// Every device writes through the one atomic writer: whichever step fails, the
+// previous file stays byte for byte, no temporary file is left, and the error
+// names the file and the reason.
+TEST(ExportDeviceTest, AWriteFailingAtAnyStepKeepsThePreviousExport) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string folder = dir.path().toStdString();
+    const TReportDocument doc = smallQuote();
+    for (const TExportDevice* device : exportDevices()) {
+        const QString target = dir.filePath("quote." + device->Extension().toLower());
+        const std::string previous = "previous " + device->Format().toStdString();
+        {
+            QFile f(target);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(previous.data(), static_cast<qint64>(previous.size()));
+        }
+        const auto before = vyn::testing::folderFiles(folder);
+        for (const vyn::testing::StepFault& fault : vyn::testing::kStepFaults) {
+            SCOPED_TRACE(device->Format().toStdString() + " " + fault.name);
+            vyn::testing::ScopedWriteFault failing(fault);
+            try {
+                exportReport(*device, doc, target);
+                ADD_FAILURE() << "written";
+            } catch (const std::exception& e) {
+                EXPECT_TRUE(vyn::testing::namesFileAndReason(e.what(), target.toStdString(), fault.error));
+            }
+            EXPECT_EQ(failing.hits(), 1);
+            EXPECT_EQ(vyn::testing::folderFiles(folder), before);
+        }
+    }
 }
 
 // ---- CSV ----
