@@ -8,6 +8,8 @@
 #include <framework/base/paths.h>
 #include <framework/base/platform.h>
 #include <framework/base/text.h>
+#include <framework/ini/ini_file.h>
+#include <framework/ini/ini_objects.h>
 #include <framework/persist/app_paths.h>
 
 namespace vyn {
@@ -191,17 +193,25 @@ void TSalesContactInformation::ReadSettings() {
     }
 }
 
+void TSalesContactInformation::SaveSettings() {
+    if (!FModified || FFileName.empty() || FPath.empty() || FIniFileName.empty()) return;
+    const std::string ini = IniFilePath();
+    ForceDirectories(ExtractFilePath(ini));
+    // Both sections reach the disk in one write: the file never holds a new
+    // contact beside an old entity.
+    TYARVINIFile file(ini);
+    SaveToOpenINIFile(*FSalesContact, file, kContactSection);
+    SaveToOpenINIFile(*FSalesEntity, file, kEntitySection);
+    file.UpdateFile();
+    FModified = false;
+}
+
 bool TSalesContactInformation::WriteSettings() {
-    if (!FModified || FFileName.empty() || FPath.empty() || FIniFileName.empty()) return true;
     try {
-        const std::string ini = IniFilePath();
-        ForceDirectories(ExtractFilePath(ini));
-        FSalesContact->SaveToINIFile(ini, kContactSection);
-        FSalesEntity->SaveToINIFile(ini, kEntitySection);
+        SaveSettings();
     } catch (const std::exception&) {
         return false;
     }
-    FModified = false;
     return true;
 }
 

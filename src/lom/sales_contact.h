@@ -84,8 +84,12 @@ public:
     /// that cannot be read leaves the values as they were.
     void ReadSettings();
     /// When modified and both FileName and Path are set, writes both objects to
-    /// the INI file and clears the modified flag. Answers false when the write
-    /// failed (the flag then stays set).
+    /// the INI file (one atomic write) and clears the modified flag. Raises
+    /// EFCreateError naming the file and the reason when it cannot be written;
+    /// the flag then stays set and the file as it was.
+    void SaveSettings();
+    /// SaveSettings answering false instead of raising (the end of the
+    /// component's life, where nobody can be told).
     bool WriteSettings();
 
     /// Shows the registered window "TfrmSalesContactInformation" on copies of

@@ -75,6 +75,7 @@ int main(int argc, char** argv) {
                 QTimer::singleShot(0, form, [form, file] { form->OpenFile(file); });
             }
             code = app.exec();
+            saveSettingsAtEnd(start);
         }
         start.MainForm.reset();
         start.ErrorForm.reset();

@@ -4,6 +4,8 @@
 #include <QApplication>
 
 #include <container/data_container.h>
+#include <framework/base/platform.h>
+#include <lom/sales_contact.h>
 #include <shell/main_form.h>
 #include <shell/message_form.h>
 #include <shell/splash.h>
@@ -47,6 +49,15 @@ void endWithMainWindow(TStartup& start) {
     if (start.MainForm) start.MainForm->OnClosed = [] { QCoreApplication::quit(); };
     if (start.ErrorForm)
         QObject::connect(start.ErrorForm.get(), &QDialog::finished, qApp, [] { QCoreApplication::quit(); });
+}
+
+void saveSettingsAtEnd(TStartup& start) {
+    if (!start.Container) return;
+    try {
+        start.Container->SalesContactInformation()->SaveSettings();
+    } catch (const std::exception& e) {
+        Platform().messageBox(e.what(), "", TMsgDlgType::mtError, mbOK);
+    }
 }
 
 }  // namespace vyn

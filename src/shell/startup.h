@@ -4,7 +4,8 @@
 //
 //   TStartup start = startVynPlanner(wizards);
 //   endWithMainWindow(start);
-//   return app.exec();           // ends when the main (or error) window closes
+//   app.exec();                  // ends when the main (or error) window closes
+//   saveSettingsAtEnd(start);
 #pragma once
 
 #include <functional>
@@ -44,5 +45,11 @@ TStartup startVynPlanner(const TWizardFactoryMaker& wizards,
 /// file dialog closing over them leaves no other window visible; that must not
 /// end the program.
 void endWithMainWindow(TStartup& start);
+
+/// Writes the settings the program keeps until its end (the sales contact
+/// information) while the user can still be told: a file that cannot be
+/// written is shown in a message naming it and the reason. Called after the
+/// last window closed, before the container goes.
+void saveSettingsAtEnd(TStartup& start);
 
 }  // namespace vyn

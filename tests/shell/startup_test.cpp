@@ -1,5 +1,6 @@
 // startup_test.cpp - the entry sequence: the splash follows the lists as they
-// load, then the main window opens, or the error window lists the files that failed.
+// load, then the main window opens, or the error window lists the files that
+// failed; and the settings written at the end.
 #include <shell/startup.h>
 
 #include <gtest/gtest.h>
@@ -15,10 +16,13 @@
 #include <container/data_container.h>
 #include <controls/kerrow_label.h>
 #include <controls/qt_text.h>
+#include <framework/base/paths.h>
+#include <lom/sales_contact.h>
 #include <shell/main_form.h>
 #include <shell/message_form.h>
 #include <shell/splash.h>
 
+#include "framework/base/write_faults.h"
 #include "shell/shell_test_support.h"
 
 namespace vyn {
@@ -90,6 +94,30 @@ TEST_F(StartupTest, ABrokenCatalogFileShowsTheErrorWindowInsteadOfTheMainWindow)
     ASSERT_EQ(finished.count(), 1);
     EXPECT_EQ(finished.at(0).at(0).toInt(), 1);
     EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(StartupTest, SalesContactSettingsThatCannotBeWrittenAtTheEndAreShown) {
+    TStartup start = startVynPlanner({});
+    ASSERT_TRUE(start.MainForm);
+    TSalesContactInformation& contact = *start.Container->SalesContactInformation();
+    const std::string ini = contact.IniFilePath();
+    contact.SalesContact()->Contact = "Ivy";
+    contact.SetModified(true);
+    platform_.messages.clear();
+    {
+        testing::ScopedWriteFault diskFull(TWriteStep::Write, ENOSPC);
+        saveSettingsAtEnd(start);
+    }
+    ASSERT_EQ(platform_.messages.size(), 1u);
+    EXPECT_EQ(platform_.messages[0].text, testing::cannotCreateText(ini, ENOSPC));
+    EXPECT_FALSE(FileExists(ini));
+
+    // Written, nothing is said, and the end of the container has nothing left to write.
+    platform_.messages.clear();
+    saveSettingsAtEnd(start);
+    EXPECT_TRUE(platform_.messages.empty());
+    EXPECT_FALSE(contact.Modified());
+    EXPECT_NE(readFileBytes(ini).find("Contact=Ivy"), std::string::npos);
 }
 
 TEST_F(StartupTest, TwoBrokenFilesAreListedInLoadingOrder) {

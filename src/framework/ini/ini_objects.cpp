@@ -362,8 +362,7 @@ void SetINIPropertyText(TObject* object, PPropInfo prop, const std::string& text
 
 // ---- files ----
 
-void SaveToINIFile(TYarvPersistent& object, const std::string& fileName, const std::string& prefix) {
-    TYARVINIFile file(fileName);
+void SaveToOpenINIFile(TYarvPersistent& object, TYARVINIFile& file, const std::string& prefix) {
     TYARVSectionINIFile ini(prefixFor(object, prefix), &file);
     ini.ClearPrefix();
     TINISection* header = ini.AddSection(0);
@@ -371,6 +370,11 @@ void SaveToINIFile(TYarvPersistent& object, const std::string& fileName, const s
     object.WriteToINI(ini, nullptr);
     header->WriteInteger("Item Count", ini.Counter());
     ini.Flush();
+}
+
+void SaveToINIFile(TYarvPersistent& object, const std::string& fileName, const std::string& prefix) {
+    TYARVINIFile file(fileName);
+    SaveToOpenINIFile(object, file, prefix);
     file.UpdateFile();
 }
 

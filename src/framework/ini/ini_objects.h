@@ -70,6 +70,9 @@ void SetINIPropertyText(TObject* object, PPropInfo prop, const std::string& text
 /// The INI forms of persistent objects and components (what their virtual INI
 /// operations run once registerIniSupport has been called).
 void SaveToINIFile(TYarvPersistent& object, const std::string& fileName, const std::string& prefix);
+/// What SaveToINIFile does, into a file already read; the caller writes it with
+/// UpdateFile (several objects then reach the disk in one atomic write).
+void SaveToOpenINIFile(TYarvPersistent& object, TYARVINIFile& file, const std::string& prefix);
 void LoadFromINIFile(TYarvPersistent& object, const std::string& fileName, const std::string& prefix);
 void ReadINIProperties(TObject& object, TYARVSectionINIFile& ini, int sectionNumber);
 void SaveComponentToINI(TComponent& component, const std::string& fileName, const std::string& prefix);
