@@ -194,13 +194,21 @@ bool SavePlannerAs(TPlannerDocument& doc, TVynPlannerController2& planner, const
     const std::string current = doc.PlannerFileName.empty() ? planner.WizardFileName() : doc.PlannerFileName;
     const std::string chosen = Platform().chooseFile(true, "", kPlannerSaveFilter, current);
     if (chosen.empty()) return false;
-    doc.PlannerFileName = ChangeFileExt(chosen, ".uvk");
+    const std::string target = ChangeFileExt(chosen, ".uvk");
     planner.RelinkStandardParts();
-    planner.SetWizardFileName(doc.PlannerFileName);
+    const std::string previousName = planner.WizardFileName();
+    planner.SetWizardFileName(target);
     TMemoryStream fresh;
     planner.SaveToStream(fresh);
+    try {
+        fresh.SaveToFile(target);
+    } catch (...) {
+        // Nothing was written: the planner and the document keep the name they had.
+        planner.SetWizardFileName(previousName);
+        throw;
+    }
+    doc.PlannerFileName = target;
     doc.Image = fresh.bytes();
-    fresh.SaveToFile(doc.PlannerFileName);
     if (hooks.UpdateStatus) hooks.UpdateStatus();
     return true;
 }

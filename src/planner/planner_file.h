@@ -61,8 +61,8 @@ TFileKind OpenFile(TPlannerDocument& doc, TVynPlannerController2& planner, const
 /// Save: writes the image to the document's planner file, or runs Save As
 /// when it has none. False when Save As was cancelled.
 bool SavePlanner(TPlannerDocument& doc, TVynPlannerController2& planner, const TPlannerFileHooks& hooks);
-/// Save As: asks for a name (Platform's save dialog), reads the image into
-/// `planner`, names it, writes the new image. False when cancelled.
+/// Save As: asks for a name (Platform's save dialog), reads the image into `planner`, names
+/// it, writes the new image. False when cancelled; a write that fails keeps `doc` and the name.
 bool SavePlannerAs(TPlannerDocument& doc, TVynPlannerController2& planner, const TPlannerFileHooks& hooks);
 
 }  // namespace vyn
