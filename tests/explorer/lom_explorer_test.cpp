@@ -19,6 +19,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <functional>
+
 #include <container/container_components.h>
 #include <controls/kerrow_image_list.h>
 #include <controls/menu_bar.h>
@@ -29,6 +31,7 @@
 #include <framework/base/paths.h>
 #include <framework/base/text.h>
 #include <framework/ini/ini_file.h>
+#include <framework/persist/app_paths.h>
 #include <lom/lom_entry.h>
 #include <lom/lom_node.h>
 #include <lom/lom_node_data.h>
@@ -36,6 +39,7 @@
 #include <planner/planner_file.h>
 
 #include "container/sample_app.h"
+#include "framework/base/write_faults.h"
 
 namespace vyn {
 namespace {
@@ -348,6 +352,53 @@ TEST_F(LOMExplorerFormTest, ClosingKeepsThePlaceTheColumnsAndThePaper) {
     TfrmLOMExplorer next(*container_, nullptr);
     EXPECT_EQ(next.Grid()->columnWidth(TQuoteGridModel::colPartNo), 91);
     EXPECT_EQ(next.pos(), QPoint(40, 30));
+}
+
+TEST_F(LOMExplorerFormTest, AFailedSaveIsShownNamingTheFileAndWhyAndKeepsTheFileName) {
+    add("ABK-12", "Site");
+    const std::string job = app_->root() + "job.mzt";
+    app_->platform().fileAnswers = {app_->root() + "job"};
+    form_->SaveLOMAsClick();
+    ASSERT_EQ(form_->FileName(), job);
+    const std::string saved = readFileBytes(job);
+    lines().Items(0)->SetQuantity(7);
+
+    const struct {
+        const char* command;
+        std::function<void()> run;
+        std::string file;
+    } cases[] = {
+        {"Save LOM", [&] { form_->SaveLOMClick(); }, job},
+        {"Save LOM As", [&] {
+             app_->platform().fileAnswers = {app_->root() + "other"};
+             form_->SaveLOMAsClick();
+         },
+         app_->root() + "other.mzt"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        app_->platform().messages.clear();
+        {
+            testing::ScopedWriteFault diskFull(TWriteStep::Write, ENOSPC);
+            c.run();
+        }
+        EXPECT_EQ(messages(), std::vector<std::string>{testing::cannotCreateText(c.file, ENOSPC)});
+        EXPECT_EQ(form_->FileName(), job);
+        EXPECT_EQ(readFileBytes(job), saved);
+        EXPECT_FALSE(FileExists(app_->root() + "other.mzt"));
+    }
+}
+
+TEST_F(LOMExplorerFormTest, SettingsThatCannotBeWrittenAreShownAndTheWindowStillCloses) {
+    const std::string settings = TExplorerWindowRules::settingsFileName();
+    const auto before = testing::folderFiles(binFolder());
+    {
+        testing::ScopedWriteFault refused(TWriteStep::Rename, EACCES);
+        form_->ExitClick();
+    }
+    EXPECT_EQ(messages(), std::vector<std::string>{testing::cannotCreateText(settings, EACCES)});
+    EXPECT_FALSE(form_->isVisible());
+    EXPECT_EQ(testing::folderFiles(binFolder()), before);
 }
 
 TEST_F(LOMExplorerFormTest, TheKeyboardReachesEveryPopup) {

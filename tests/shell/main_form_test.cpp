@@ -17,13 +17,17 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <functional>
+
 #include <container/data_container.h>
 #include <controls/qt_text.h>
 #include <datasets/quote_dataset.h>
 #include <framework/base/exceptions.h>
+#include <framework/base/paths.h>
 #include <lom/quote_list.h>
 #include <planner/planner_controller.h>
 
+#include "framework/base/write_faults.h"
 #include "shell/shell_test_support.h"
 
 namespace vyn {
@@ -238,6 +242,43 @@ TEST_F(MainFormTest, OpenTakesPlannerFilesAndRefusesOthers) {
     EXPECT_EQ(platform_.messages[0].text, TPlannerSession::quotationRefusedText(root_ + "quote.mzt"));
     EXPECT_FALSE(other->TreeView1()->isEnabled());
     EXPECT_EQ(other->StatusPanel(0)->text(), "Inactive");
+}
+
+TEST_F(MainFormTest, AFailedSaveIsShownNamingTheFileAndWhyAndTheStatusKeepsTheFile) {
+    userChooses(as24MeterTamsel, "station", true);
+    form_->NewClick();
+    platform_.fileAnswers = {root_ + "station"};
+    form_->SaveAs1Click();
+    const std::string station = root_ + "station.uvk";
+    ASSERT_EQ(form_->StatusPanel(2)->text(), toQString("Planner File:" + station));
+    const std::string saved = readFileBytes(station);
+    platform_.messages.clear();
+
+    const struct {
+        const char* command;
+        std::function<void()> run;
+        std::string file;
+    } cases[] = {
+        {"Save", [&] { form_->Save1Click(); }, station},
+        {"Save As", [&] {
+             platform_.fileAnswers = {root_ + "copy"};
+             form_->SaveAs1Click();
+         },
+         root_ + "copy.uvk"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        platform_.messages.clear();
+        {
+            testing::ScopedWriteFault diskFull(TWriteStep::Write, ENOSPC);
+            c.run();
+        }
+        ASSERT_EQ(platform_.messages.size(), 1u);
+        EXPECT_EQ(platform_.messages[0].text, testing::cannotCreateText(c.file, ENOSPC));
+        EXPECT_EQ(form_->StatusPanel(2)->text(), toQString("Planner File:" + station));
+        EXPECT_EQ(readFileBytes(station), saved);
+        EXPECT_FALSE(FileExists(root_ + "copy.uvk"));
+    }
 }
 
 TEST_F(MainFormTest, AnOldPlannerIsRefusedNamingTheFile) {

@@ -23,6 +23,7 @@
 #include <controls/qt_text.h>
 #include <datasets/quote_dataset.h>
 #include <framework/base/numbers.h>
+#include <framework/base/paths.h>
 #include <framework/base/platform.h>
 #include <framework/ini/framework_startup.h>
 #include <framework/persist/app_paths.h>
@@ -32,6 +33,7 @@
 #include <planner/planner_controller.h>
 
 #include "container/sample_app.h"
+#include "framework/base/write_faults.h"
 
 namespace vyn {
 namespace {
@@ -105,6 +107,37 @@ TEST_F(WizardWindowTest, TheDefaultRunWalksToFinishAndWritesTheNamedFiles) {
     EXPECT_TRUE(fs::exists(out.path() + "station.mzt"));
     EXPECT_GT(logic().QuoteDataset().QuoteList().Count(), 0);
     EXPECT_EQ(logic().QuoteDataset().QuoteList().ContactInfo().CompanyName, "Polar Teleport");
+}
+
+TEST_F(WizardWindowTest, AFinishThatCannotWriteItsFilesIsShownAndTheWizardStaysOpen) {
+    TempFolder out;
+    while (wizard_->NextButton()->text() == "Next >") next();
+    const std::string planner = out.path() + "station.uvk";
+    const std::string quote = out.path() + "station.mzt";
+    TCustomPropertyEdit* fileName = wizard_->Edit("propedtFileName");
+    fileName->setFocus();
+    QTest::keyClicks(fileName, toQString(planner));
+    logic().Controller().SetQuoteFileName(quote);
+    for (const std::string& failing : {planner, quote}) {
+        SCOPED_TRACE(failing);
+        platform().messages.clear();
+        {
+            testing::ScopedWriteFault diskFull(TWriteStep::Write, ENOSPC, failing);
+            QTest::mouseClick(wizard_->NextButton(), Qt::LeftButton);
+        }
+        ASSERT_EQ(platform().messages.size(), 1u);
+        EXPECT_EQ(platform().messages[0].text, testing::cannotCreateText(failing, ENOSPC));
+        EXPECT_TRUE(wizard_->isVisible());
+        EXPECT_NE(wizard_->result(), QDialog::Accepted);
+        EXPECT_FALSE(fs::exists(failing));
+    }
+    // Once the disk has room, Finish writes both.
+    platform().messages.clear();
+    QTest::mouseClick(wizard_->NextButton(), Qt::LeftButton);
+    EXPECT_TRUE(platform().messages.empty());
+    EXPECT_EQ(wizard_->result(), QDialog::Accepted);
+    EXPECT_TRUE(fs::exists(planner));
+    EXPECT_TRUE(fs::exists(quote));
 }
 
 TEST_F(WizardWindowTest, ControlsAreBoundBeforeTheCallerStartsThePlanner) {
