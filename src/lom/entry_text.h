@@ -11,7 +11,9 @@ namespace vyn {
 /// A text of a part entry: either its own copy, or a view of bytes that the
 /// product database keeps for as long as the entry lives (the file it was read
 /// from). A million entries read from one file hold their texts without one
-/// allocation each. Half the size of std::string.
+/// allocation each. Half the size of std::string. (Packing it into twelve
+/// bytes would leave its pointer unaligned, where leak checkers do not look
+/// for pointers.)
 class TEntryText {
 public:
     TEntryText() = default;
@@ -22,16 +24,21 @@ public:
     }
     ~TEntryText() { release(); }
 
+    /// The longest text held.
+    static constexpr std::size_t kMaxSize = 0x7FFFFFFF;
+
     std::string_view view() const { return {FData, FSize}; }
     operator std::string_view() const { return view(); }
     bool empty() const { return FSize == 0; }
+    /// Whether this holds its own copy (false: a view of bytes kept elsewhere).
+    bool owned() const { return FOwned; }
     std::size_t size() const { return FSize; }
 
     /// Keeps a copy of `text`.
     void assign(std::string_view text);
     /// Refers to `text` without copying; its bytes must outlive this object.
     void refer(std::string_view text) {
-        if (text.size() > UINT32_MAX) throw std::length_error("entry text too long");
+        if (text.size() > kMaxSize) throw std::length_error("entry text too long");
         release();
         FData = text.data();
         FSize = static_cast<std::uint32_t>(text.size());

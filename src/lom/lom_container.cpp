@@ -12,11 +12,16 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <limits>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <framework/base/format.h>
 #include <framework/base/numbers.h>
@@ -86,20 +91,35 @@ void TLOMContainer::BuildFullNames() {
     for (int i = 0; i < Count(); ++i) Nodes(i)->BuildFullName();
 }
 
+namespace {
+
+// The whole file in memory the database keeps: read in one go, into memory
+// that is not filled first.
+std::size_t readWhole(int fd, std::unique_ptr<char[]>& into) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return SIZE_MAX;
+    const auto size = static_cast<std::size_t>(std::max<off_t>(0, info.st_size));
+    into = std::make_unique_for_overwrite<char[]>(size);
+    std::size_t got = 0;
+    while (got < size) {
+        const ssize_t n = ::read(fd, into.get() + got, size - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return SIZE_MAX;
+        if (n == 0) break;  // the file became shorter meanwhile
+        got += static_cast<std::size_t>(n);
+    }
+    return got;
+}
+
+}  // namespace
+
 void TLOMContainer::ParseFile(const std::string& FileName, const std::string& reportedName) {
     const std::string& name = reportedName.empty() ? FileName : reportedName;
-    // One read into a buffer of the file's size, not filled with zeros first.
-    std::ifstream in;
-    if (!DirectoryExists(FileName)) in.open(normalizePath(FileName), std::ios::binary | std::ios::ate);
-    if (!in.is_open()) throw ENoLOMData(Format("The product database \"%0s\" cannot be read", {name}));
-    const std::streamoff size = std::max<std::streamoff>(0, in.tellg());
-    auto bytes = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(size));
-    in.seekg(0);
-    std::size_t got = 0;
-    if (size > 0) {
-        in.read(bytes.get(), size);
-        got = static_cast<std::size_t>(std::max<std::streamsize>(0, in.gcount()));
-    }
+    const int fd = DirectoryExists(FileName) ? -1 : ::open(normalizePath(FileName).c_str(), O_RDONLY | O_CLOEXEC);
+    std::unique_ptr<char[]> bytes;
+    const std::size_t got = fd < 0 ? SIZE_MAX : readWhole(fd, bytes);
+    if (fd >= 0) ::close(fd);
+    if (got == SIZE_MAX) throw ENoLOMData(Format("The product database \"%0s\" cannot be read", {name}));
     parseBuffer(std::move(bytes), got, name);
 }
 
@@ -110,6 +130,8 @@ void TLOMContainer::ParseText(std::string_view bytes, const std::string& reporte
 }
 
 namespace {
+
+const char* skipLineEnd(const char* p, const char* end);
 
 // Lines end at CR, LF or CR LF.
 struct LineCursor {
@@ -123,9 +145,7 @@ struct LineCursor {
         const auto* cr = static_cast<const char*>(std::memchr(p, '\r', static_cast<std::size_t>(stop - p)));
         const char* q = cr ? cr : stop;
         line = std::string_view(p, static_cast<std::size_t>(q - p));
-        if (q < end && *q == '\r') ++q;
-        if (q < end && *q == '\n') ++q;
-        p = q;
+        p = skipLineEnd(q, end);
         return true;
     }
 };
@@ -137,27 +157,57 @@ int countLines(std::string_view bytes) {
     return count;
 }
 
+inline bool lineEnd(char c) { return c == '\r' || c == '\n'; }
+
+// Control characters other than the line ends.
+inline bool skipped(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u >= 1 && u <= 31 && !lineEnd(c);
+}
+
+// The first byte at or after `p` that is a separator or below 32, or `end`.
+// Eight bytes are looked at together; the lowest byte a test flags is
+// exact, which is the one wanted.
+inline const char* nextStop(const char* p, const char* end) {
+    constexpr std::uint64_t ones = 0x0101010101010101ull;
+    constexpr std::uint64_t high = 0x8080808080808080ull;
+    for (; end - p >= 8; p += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        if constexpr (std::endian::native == std::endian::big) w = __builtin_bswap64(w);
+        const std::uint64_t pipe = w ^ (ones * '|');
+        const std::uint64_t flags = (((w - ones * 32) & ~w) | ((pipe - ones) & ~pipe)) & high;
+        if (flags) return p + std::countr_zero(flags) / 8;
+    }
+    while (p < end && static_cast<unsigned char>(*p) > 31 && *p != '|') ++p;
+    return p;
+}
+
 // The field rule of data files: control characters (1..31) around fields are
 // skipped and also end a field; a trailing separator adds no empty field.
-void splitFields(std::string_view line, std::vector<std::string_view>& out) {
+// Splits the line starting at `p` (it ends at a CR or LF, or at `end`) and
+// returns where it ends.
+const char* splitFields(const char* p, const char* end, std::vector<std::string_view>& out) {
     out.clear();
-    auto skipped = [](char c) {
-        const auto u = static_cast<unsigned char>(c);
-        return u >= 1 && u <= 31;
-    };
-    std::size_t p = 0;
-    const std::size_t end = line.size();
-    while (p < end && skipped(line[p])) ++p;
-    while (p < end) {
-        const std::size_t start = p;
-        while (p < end && static_cast<unsigned char>(line[p]) > 31 && line[p] != '|') ++p;
-        out.push_back(line.substr(start, p - start));
-        while (p < end && skipped(line[p])) ++p;
-        if (p < end && line[p] == '|') {
+    while (p < end && skipped(*p)) ++p;
+    while (p < end && !lineEnd(*p)) {
+        const char* start = p;
+        p = nextStop(p, end);
+        out.emplace_back(start, static_cast<std::size_t>(p - start));
+        while (p < end && skipped(*p)) ++p;
+        if (p < end && *p == '|') {
             ++p;
-            while (p < end && skipped(line[p])) ++p;
+            while (p < end && skipped(*p)) ++p;
         }
     }
+    return p;
+}
+
+// Past the line end at `p` (CR, LF or CR LF).
+const char* skipLineEnd(const char* p, const char* end) {
+    if (p < end && *p == '\r') ++p;
+    if (p < end && *p == '\n') ++p;
+    return p;
 }
 
 // Empty after trimming blanks and control characters.
@@ -196,6 +246,7 @@ std::string nodeName(std::string_view line) {
 enum class ColumnKind : std::uint8_t { Generic, Ignore, String, PartNo, Graphic, Float, Integer, DocList };
 
 using StringSetter = void (*)(TLOMEntry&, std::string_view);
+using FloatSetter = void (*)(TLOMEntry&, int index, double);
 using FileText = TBaseLOMEntry::TFileText;
 
 struct Column {
@@ -203,6 +254,8 @@ struct Column {
     PPropInfo prop = nullptr;
     ColumnKind kind = ColumnKind::Generic;
     StringSetter setString = nullptr;  // String columns that copy; the others refer
+    FloatSetter setFloat = nullptr;    // Float columns whose setter is known; the others through the property
+    int index = 0;                     // the property's index (the currency of a price)
     FileText fileText = FileText::Desc;
     TBaseLOMEntry::TDocList docList = TBaseLOMEntry::dlInstall_Inst;
     bool store = true;  // false: the value is checked, not kept
@@ -242,6 +295,20 @@ StringSetter stringSetterFor(std::string_view name) {
     return nullptr;
 }
 
+// The setters behind the entry's number properties, called without going
+// through the property's value.
+FloatSetter floatSetterFor(const TPropInfo& prop) {
+    const std::string& name = prop.Name;
+    if (name == "Price") return [](TLOMEntry& e, int, double v) { e.SetPrice(v); };
+    if (name == "Discount") return [](TLOMEntry& e, int, double v) { e.SetDiscount(v); };
+    if (name == "LucentListPrice") return [](TLOMEntry& e, int, double v) { e.SetLucentListPrice(v); };
+    if (name == "AddtlCost") return [](TLOMEntry& e, int, double v) { e.SetAddtlCost(v); };
+    if (!prop.Index) return nullptr;
+    if (name.ends_with("_meas")) return [](TLOMEntry& e, int i, double v) { e.SetMeasPrice(i, v); };
+    if (name == "USPrice" || name.ends_with("_price")) return [](TLOMEntry& e, int i, double v) { e.SetCurrencyPrice(i, v); };
+    return nullptr;
+}
+
 // Decides how a bound column is applied: directly when its editor is one whose
 // rule the parser knows for that property, else through the editor.
 Column bindColumn(TRTTIPropertyEditor* editor) {
@@ -261,6 +328,8 @@ Column bindColumn(TRTTIPropertyEditor* editor) {
         col.kind = ColumnKind::PartNo;
     } else if (cls == TFloatProperty::StaticClass()) {
         col.kind = ColumnKind::Float;
+        col.setFloat = floatSetterFor(*col.prop);
+        col.index = col.prop->Index.value_or(0);
     } else if (cls == TIntegerProperty::StaticClass()) {
         col.kind = ColumnKind::Integer;
         // Checked like every column, but an entry never takes its sort index from the file.
@@ -329,7 +398,8 @@ public:
             if (!value.empty() && !plainDecimal(value, separator_, v) && !TryStrToFloat(value, v)) return false;
             // The properties are doubles: a larger number would become infinite.
             if (!fitsDouble(v)) return false;
-            col.prop->Set(&entry, TValue(v));
+            if (col.setFloat) col.setFloat(entry, col.index, static_cast<double>(v));
+            else col.prop->Set(&entry, TValue(v));
             return true;
         }
         case ColumnKind::Integer: {
@@ -409,44 +479,58 @@ void TLOMContainer::parseBuffer(std::unique_ptr<char[]> buffer, std::size_t size
     // blocks; a line that gives no part leaves it fresh for the next one.
     TLOMEntry* entry = nullptr;
 
-    cursor.next(line);  // line 2 is not read
-    for (int i = 2; cursor.next(line); ++i) {
-        const char c = line.empty() ? ' ' : line[0];
-        if (const int level = headerLevel(c); level > 0) {
-            auto node = std::make_unique<TLOMBaseNode>();
-            node->SetName(nodeName(line));
-            // A level whose parent level was never declared hangs under the
-            // nearest declared level above it, or at the top.
-            TLOMBaseNode* parent = nullptr;
-            for (int up = level - 1; up >= 1 && !parent; --up) parent = lastOfLevel[static_cast<std::size_t>(up)];
-            node->SetParent(parent);
-            TLOMBaseNode* raw = node.get();
-            (parent ? parent->Children() : FRoot->Children()).Add(node.release());
-            Add(raw);
-            lastOfLevel[static_cast<std::size_t>(level)] = raw;
-            current = raw;
-        } else if (c != ' ' && c != ';' && !blankLine(line)) {
-            if (!entry) entry = FParts->MakeNew();
-            if (anyGeneric) record->clearAllFields();
-            splitFields(line, values);
-            const std::size_t n = std::min(values.size(), columns.size());
-            bool ok = true;
-            for (std::size_t k = 0; k < n && ok; ++k) {
-                const Column& col = columns[k];
-                if (!col.editor) continue;
-                if (!applier.apply(col, values[k], *entry)) {
-                    ok = false;
-                    const std::string message = Format("Invalid Field Value \"%0s\" = \"%0s\"",
-                                                       {col.editor->GetName(), std::string(values[k])});
-                    OnLoadError(Format("%0s in File %0s at line %0d", {message, reportedName, i}));
-                }
+    // A data line's values go to a fresh entry, which the part list takes
+    // when the line gives a part.
+    auto takeValues = [&](int lineNo) {
+        if (!entry) entry = FParts->MakeNew();
+        if (anyGeneric) record->clearAllFields();
+        const std::size_t n = std::min(values.size(), columns.size());
+        bool ok = true;
+        for (std::size_t k = 0; k < n && ok; ++k) {
+            const Column& col = columns[k];
+            if (!col.editor) continue;
+            if (!applier.apply(col, values[k], *entry)) {
+                ok = false;
+                const std::string message = Format("Invalid Field Value \"%0s\" = \"%0s\"",
+                                                   {col.editor->GetName(), std::string(values[k])});
+                OnLoadError(Format("%0s in File %0s at line %0d", {message, reportedName, lineNo}));
             }
-            if (ok && current && !entry->Desc().empty()) {
-                FParts->AppendNew(entry);
-                current->Parts().Add(entry);
-                entry = nullptr;
-            } else {
-                FParts->ResetNew(entry);
+        }
+        if (ok && current && !entry->Desc().empty()) {
+            FParts->AppendNew(entry);
+            current->Parts().AddPart(entry);
+            entry = nullptr;
+        } else {
+            FParts->ResetNew(entry);
+        }
+    };
+
+    cursor.next(line);  // line 2 is not read
+    const char* const end = bytes.data() + bytes.size();
+    for (int i = 2; cursor.p < end; ++i) {
+        const char c = *cursor.p;
+        if (static_cast<unsigned char>(c) > 32 && c != ';' && headerLevel(c) == 0) {
+            // Most lines: a part, split while it is read.
+            cursor.p = skipLineEnd(splitFields(cursor.p, end, values), end);
+            takeValues(i);
+        } else {
+            cursor.next(line);
+            if (const int level = headerLevel(c); level > 0) {
+                auto node = std::make_unique<TLOMBaseNode>();
+                node->SetName(nodeName(line));
+                // A level whose parent level was never declared hangs under the
+                // nearest declared level above it, or at the top.
+                TLOMBaseNode* parent = nullptr;
+                for (int up = level - 1; up >= 1 && !parent; --up) parent = lastOfLevel[static_cast<std::size_t>(up)];
+                node->SetParent(parent);
+                TLOMBaseNode* raw = node.get();
+                (parent ? parent->Children() : FRoot->Children()).Add(node.release());
+                Add(raw);
+                lastOfLevel[static_cast<std::size_t>(level)] = raw;
+                current = raw;
+            } else if (!line.empty() && c != ' ' && c != ';' && !blankLine(line)) {
+                splitFields(line.data(), line.data() + line.size(), values);
+                takeValues(i);
             }
         }
         if (i % 256 == 255) FParts->OnStatus(i, lineCount);

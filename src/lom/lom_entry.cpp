@@ -7,6 +7,7 @@
 
 #include <framework/base/paths.h>
 #include <framework/persist/app_paths.h>
+#include <lom/entry_blocks_p.h>
 #include <lom/graphic_files.h>
 #include <lom/lom_hash.h>
 
@@ -15,7 +16,7 @@ namespace vyn {
 // ---- TEntryText ----
 
 void TEntryText::assign(std::string_view text) {
-    if (text.size() > UINT32_MAX) throw std::length_error("entry text too long");
+    if (text.size() > kMaxSize) throw std::length_error("entry text too long");
     char* copy = nullptr;
     if (!text.empty()) {
         copy = new char[text.size()];
@@ -104,20 +105,22 @@ void TBasePartEntry::ResetDiscount() {
 std::string TBasePartEntry::PriceText() const { return CurrencyPrefix(GetCurrencyType()) + PriceToText(GetPrice()); }
 
 void TBasePartEntry::SetPartNo(std::string_view value) {
+    detail::TEntryBlocks::noteKeyEdit(this);
     FPartNo.assign(value);
-    FPartNoHash = ElfHashUpper(value);
 }
+std::uint32_t TBasePartEntry::PartNoHash() const { return ElfHashUpper(FPartNo); }
 
 void TBasePartEntry::SetRootPartNumber(std::string_view value) {
+    detail::TEntryBlocks::noteKeyEdit(this);
     FRootPartNumber.assign(value);
-    FRootPartNoHash = ElfHashUpper(value);
 }
+std::uint32_t TBasePartEntry::RootPartNoHash() const { return ElfHashUpper(FRootPartNumber); }
 
 void TBasePartEntry::AssignPart(const TBasePartEntry& source) {
     if (&source == this) return;
+    detail::TEntryBlocks::noteKeyEdit(this);
     copyDiscountFrom(source);
     FPartNo = source.FPartNo;
-    FPartNoHash = source.FPartNoHash;
     FDesc = source.FDesc;
     FCurrent0 = source.FCurrent0;
     FBase0 = source.FBase0;
@@ -125,7 +128,6 @@ void TBasePartEntry::AssignPart(const TBasePartEntry& source) {
     else FOther.reset();
     FDefaultPartNo = source.FDefaultPartNo;
     FRootPartNumber = source.FRootPartNumber;
-    FRootPartNoHash = source.FRootPartNoHash;
 }
 
 void TBasePartEntry::Assign(const TPersistent* source) {
@@ -137,8 +139,8 @@ void TBasePartEntry::Assign(const TPersistent* source) {
 }
 
 void TBasePartEntry::clearPartNo() {
+    detail::TEntryBlocks::noteKeyEdit(this);
     FPartNo.clear();
-    FPartNoHash = ElfHashUpper({});
 }
 
 void TBasePartEntry::resetPrices() {
@@ -246,7 +248,6 @@ void TBaseLOMEntry::ReferFileText(TFileText field, std::string_view text) {
     switch (field) {
     case TFileText::PartNo:
         FPartNo.refer(text);
-        FPartNoHash = ElfHashUpper(text);
         FDefaultPartNo.refer(text);
         return;
     case TFileText::DefaultPartNo: FDefaultPartNo.refer(text); return;

@@ -56,15 +56,18 @@ public:
     void Assign(const TPersistent* source) override;
 
     std::string_view PartNo() const { return FPartNo; }
-    /// Also stores the hash of the upper-cased text.
+    const TEntryText& PartNoText() const { return FPartNo; }
     void SetPartNo(std::string_view value);
-    std::uint32_t PartNoHash() const { return FPartNoHash; }
+    /// The hash of the upper-cased part number (ElfHashUpper), computed when asked:
+    /// a million entries loaded do not each pay for a hash no look-up uses.
+    std::uint32_t PartNoHash() const;
     std::string_view DefaultPartNo() const { return FDefaultPartNo; }
     void SetDefaultPartNo(std::string_view value) { FDefaultPartNo.assign(value); }
     std::string_view Desc() const { return FDesc; }
     std::string_view RootPartNumber() const { return FRootPartNumber; }
+    const TEntryText& RootPartNumberText() const { return FRootPartNumber; }
     void SetRootPartNumber(std::string_view value);
-    std::uint32_t RootPartNoHash() const { return FRootPartNoHash; }
+    std::uint32_t RootPartNoHash() const;
     int SortIndex() const { return FSortIndex; }
     void SetSortIndex(int value) { FSortIndex = value; }
     /// The entry's position in the global part list.
@@ -81,8 +84,9 @@ protected:
     // The integers first: they fill the end of TBaseNode.
     int FSortIndex = -1;
     int FListIndex = 0;
-    std::uint32_t FPartNoHash = 0;
-    std::uint32_t FRootPartNoHash = 0;
+    // TBaseLOMEntry's picture index, kept here where it fills what would be
+    // padding before the texts (a million entries, eight bytes each).
+    int FGraphicIndex = -1;
     TEntryText FDefaultPartNo;
     TEntryText FPartNo;
     TEntryText FDesc;
@@ -155,7 +159,8 @@ public:
     enum class TFileText : std::uint8_t { PartNo, DefaultPartNo, Desc, ProdCat, BegFreq, EndingFreq, Avail_Code,
                                           SmartPartNo };
     /// Sets the field to `text` without a copy: the bytes must outlive the
-    /// entry (the part list keeps the file it read). PartNo also stores its
+    /// entry (the part list keeps the file it read). For the database parser,
+    /// on entries not yet in a list (look-up tables do not see this edit). PartNo also stores its
     /// hash and sets DefaultPartNo; an empty ProdCat stores "Miscellaneous".
     void ReferFileText(TFileText field, std::string_view text);
 
@@ -192,7 +197,6 @@ private:
     struct Extras;
     Extras& extras() const;
 
-    int FGraphicIndex = -1;
     TEntryText FProdCat;
     TEntryText FBegFreq;
     TEntryText FEndingFreq;

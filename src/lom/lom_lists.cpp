@@ -44,7 +44,7 @@ std::uint64_t sortPrefix(std::string_view key, std::size_t from = 0) {
 TIndexedList::TIndexedList() : TBasePartList(false) { FIndexer.SetMaxDepth(4); }
 TIndexedList::~TIndexedList() = default;
 
-std::string_view TIndexedList::KeyOf(const TBasePartEntry& entry) const { return entry.PartNo(); }
+const TEntryText& TIndexedList::KeyText(const TBasePartEntry& entry) const { return entry.PartNoText(); }
 
 void TIndexedList::Rebuild(const TBasePartList& owner) {
     RebuildTable(owner);
@@ -102,37 +102,77 @@ void TIndexedList::RebuildTable(const TBasePartList& owner) {
     FOwnerPos.clear();
     FOwner = &owner;
 
+    // Two slots for every three keys, at least.
     const auto count = static_cast<std::size_t>(owner.Count());
-    std::size_t size = 16;
-    while (size < count * 2) size <<= 1;
-    FTable.assign(size, Slot{0, kEmpty});
-    FMask = size - 1;
+    FSize = std::max<std::size_t>(16, count + count / 2 + 1);
+    FTable = std::make_unique_for_overwrite<Slot[]>(FSize);
+    Slot* table = FTable.get();
+    for (std::size_t s = 0; s < FSize; ++s) table[s] = Slot{nullptr, kEmpty, 0, 0};
     const THashKey& hashKey = TableHashKey();
-    // In list order, so that of equal keys the first one holds the slot.
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::string_view key = KeyOf(*owner.PartEntries(static_cast<int>(i)));
-        const std::uint64_t hash = KeyedHashUpper(key, hashKey);
-        const auto tag = static_cast<std::uint32_t>(hash >> 32);
-        std::size_t s = hash & FMask;
-        bool seen = false;
-        for (; FTable[s].owner != kEmpty; s = (s + 1) & FMask) {
-            if (FTable[s].tag == tag && SameText(KeyOf(*owner.PartEntries(static_cast<int>(FTable[s].owner))), key)) {
-                seen = true;
-                break;
-            }
+    FKeyEditsAtBuild = detail::TEntryBlocks::keyEdits();
+
+    // The keys are hashed a batch ahead of their insertion, with their home
+    // slots fetched meanwhile: a table of millions of slots is mostly out of
+    // the cache, and waiting for each slot in turn is most of the cost.
+    constexpr std::size_t kBatch = 16;
+    struct Pending {
+        std::uint64_t hash;
+        const TEntryText* key;
+    };
+    Pending batch[kBatch];
+    for (std::size_t first = 0; first < count; first += kBatch) {
+        const std::size_t n = std::min(kBatch, count - first);
+        for (std::size_t j = 0; j < n; ++j) {
+            const TEntryText& key = KeyText(*owner.PartEntries(static_cast<int>(first + j)));
+            batch[j] = {KeyedHashUpper(key.view(), hashKey), &key};
+            __builtin_prefetch(&table[home(batch[j].hash)], 1);
         }
-        if (!seen) FTable[s] = Slot{tag, static_cast<std::uint32_t>(i)};
+        // In list order, so that of equal keys the first one holds the slot.
+        for (std::size_t j = 0; j < n; ++j) {
+            const std::string_view key = batch[j].key->view();
+            const auto tag = static_cast<std::uint16_t>(batch[j].hash >> 48);
+            std::size_t s = home(batch[j].hash);
+            bool seen = false;
+            for (; table[s].owner != kEmpty; s = nextSlot(s))
+                if (table[s].tag == tag && slotHolds(table[s], key)) {
+                    seen = true;
+                    break;
+                }
+            if (seen) continue;
+            const bool direct = !batch[j].key->owned() && key.size() <= 0xFFFF;
+            table[s] = Slot{direct ? key.data() : nullptr, static_cast<std::uint32_t>(first + j),
+                            static_cast<std::uint16_t>(direct ? key.size() : 0), tag};
+        }
     }
 }
 
+bool TIndexedList::slotHolds(const Slot& slot, std::string_view key) const {
+    if (slot.text) return SameText(std::string_view(slot.text, slot.length), key);
+    return SameText(KeyOf(*FOwner->PartEntries(static_cast<int>(slot.owner))), key);
+}
+
 int TIndexedList::Find(std::string_view key) const {
-    if (!FOwner) return -1;
+    if (!FOwner || FSize == 0) return -1;
     const std::uint64_t hash = KeyedHashUpper(key, TableHashKey());
-    const auto tag = static_cast<std::uint32_t>(hash >> 32);
-    for (std::size_t s = hash & FMask; FTable[s].owner != kEmpty; s = (s + 1) & FMask) {
-        const Slot& slot = FTable[s];
-        if (slot.tag == tag && SameText(KeyOf(*FOwner->PartEntries(static_cast<int>(slot.owner))), key))
-            return static_cast<int>(slot.owner);
+    const auto tag = static_cast<std::uint16_t>(hash >> 48);
+    const Slot* table = FTable.get();
+    // Unless a database entry's key was edited since the build, the texts the
+    // slots hold are the keys; else the entry's key as it is now answers.
+    const bool textsHold = detail::TEntryBlocks::keyEdits() == FKeyEditsAtBuild;
+    for (std::size_t s = home(hash); table[s].owner != kEmpty; s = nextSlot(s)) {
+        const Slot& slot = table[s];
+        if (slot.tag != tag) continue;
+        if (slot.text && textsHold) {
+            if (SameText(std::string_view(slot.text, slot.length), key)) return static_cast<int>(slot.owner);
+            continue;
+        }
+        const TBasePartEntry& entry = *FOwner->PartEntries(static_cast<int>(slot.owner));
+        if (slot.text) {
+            if (!SameText(std::string_view(slot.text, slot.length), key)) continue;
+            const TEntryText& now = KeyText(entry);
+            if (now.view().data() == slot.text && now.size() == slot.length) return static_cast<int>(slot.owner);
+        }
+        if (SameText(KeyOf(entry), key)) return static_cast<int>(slot.owner);
     }
     return -1;
 }
@@ -167,7 +207,18 @@ TLOMEntry* TLOMDataList::AddEntry() {
 }
 
 void TLOMDataList::FreeAll() {
-    TBasePartList::FreeAll();
+    const auto count = static_cast<std::size_t>(Count());
+    if (FBlocks && OwnsItems() && FInBlocks == count && FBlocks->live() == count) {
+        // Every item is an entry of the blocks, each listed once: the blocks
+        // destroy them in one pass, in the order made.
+        FFreeing = true;
+        List().Clear();
+        FFreeing = false;
+        FInBlocks = 0;
+        FBlocks->destroyAll();
+    } else {
+        TBasePartList::FreeAll();
+    }
     if (FBlocks && FBlocks->live() == 0) FBlocks.reset();
 }
 
@@ -193,6 +244,14 @@ int TLOMDataList::Add(TObject* item) {
 }
 
 void TLOMDataList::Notify(TObject* item, TListNotification action) {
+    if (FBlocks && item && !FFreeing) {
+        // Entries are placed in the blocks as TLOMEntry, whose address their TObject shares.
+        if (action == TListNotification::lnAdded) {
+            if (FBlocks->isLast(item) || detail::TEntryBlocks::owning(item) == FBlocks.get()) ++FInBlocks;
+        } else if (detail::TEntryBlocks::owning(item) == FBlocks.get()) {
+            --FInBlocks;
+        }
+    }
     FPartState = IndexState::Stale;
     FRootState = IndexState::Stale;
     TBasePartList::Notify(item, action);

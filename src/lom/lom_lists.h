@@ -46,7 +46,9 @@ public:
     ~TIndexedList() override;
 
     /// The key of an entry.
-    virtual std::string_view KeyOf(const TBasePartEntry& entry) const;
+    std::string_view KeyOf(const TBasePartEntry& entry) const { return KeyText(entry).view(); }
+    /// The text holding the key of an entry.
+    virtual const TEntryText& KeyText(const TBasePartEntry& entry) const;
 
     /// Clears, adds every entry of `owner` in list order, sorts, and rebuilds
     /// the prefix index and the hash table.
@@ -65,33 +67,46 @@ public:
     int OwnerIndex(int index) const { return static_cast<int>(FOwnerPos.at(static_cast<std::size_t>(index))); }
 
 private:
-    // A slot holds the upper half of the key's hash, to skip most other keys
-    // without reading their text, and the key's position in the owning list.
+    // A slot holds the key's position in the owning list and 16 bits of its
+    // hash, to skip most other keys without reading their text. A key read
+    // from the database file (which lives as long as the entries) is also
+    // held as a pointer and length, so that a look-up reads the slot and the
+    // text only, not the list and the entry, while no database key has been
+    // edited since the build; other keys (own copies that an edit could
+    // free) are read through their entry.
     struct Slot {
-        std::uint32_t tag;
-        std::uint32_t owner;  // kEmpty when unused
+        const char* text;      // null: read the key through the entry
+        std::uint32_t owner;   // kEmpty when unused
+        std::uint16_t length;  // of `text`
+        std::uint16_t tag;
     };
     static constexpr std::uint32_t kEmpty = 0xFFFFFFFFu;
+    std::size_t home(std::uint64_t hash) const {
+        return static_cast<std::size_t>((static_cast<std::uint64_t>(static_cast<std::uint32_t>(hash)) * FSize) >> 32);
+    }
+    std::size_t nextSlot(std::size_t s) const { return s + 1 == FSize ? 0 : s + 1; }
+    bool slotHolds(const Slot& slot, std::string_view key) const;
 
     const TBasePartList* FOwner = nullptr;
     TYARVIndexer FIndexer;
     std::vector<std::uint32_t> FOwnerPos;
-    std::vector<Slot> FTable;
-    std::size_t FMask = 0;
+    std::unique_ptr<Slot[]> FTable;
+    std::uint64_t FKeyEditsAtBuild = 0;  // database key edits counted when built
+    std::size_t FSize = 0;  // slots in FTable
 };
 
 /// Sorted by PartNo.
 class TPartIndexedList : public TIndexedList {
     VYN_CLASS(TPartIndexedList)
 public:
-    std::string_view KeyOf(const TBasePartEntry& entry) const override { return entry.PartNo(); }
+    const TEntryText& KeyText(const TBasePartEntry& entry) const override { return entry.PartNoText(); }
 };
 
 /// Sorted by RootPartNumber.
 class TRootIndexedPartList : public TIndexedList {
     VYN_CLASS(TRootIndexedPartList)
 public:
-    std::string_view KeyOf(const TBasePartEntry& entry) const override { return entry.RootPartNumber(); }
+    const TEntryText& KeyText(const TBasePartEntry& entry) const override { return entry.RootPartNumberText(); }
 };
 
 /// A list of TLOMEntry with the two index lists. A look-up on a list that
@@ -110,7 +125,11 @@ public:
     /// list makes it in its entry blocks: it lives as long as the list.
     virtual TLOMEntry* AddEntry();
     int Add(TObject* item) override;
-    /// Frees the entry blocks too once no entry made in them is left.
+    /// Adds an entry of another list without checking its class (a node's parts).
+    void AddPart(TLOMEntry* entry) { TBasePartList::Add(entry); }
+    /// Frees the entry blocks too once no entry made in them is left. When
+    /// every item is an entry of the blocks, they are destroyed in one pass
+    /// over the blocks.
     void FreeAll() override;
 
     /// For the database parser, which fills an entry before it knows whether
@@ -142,6 +161,8 @@ private:
     std::unique_ptr<TRootIndexedPartList> FRootIndex;
     IndexState FPartState = IndexState::Stale;
     IndexState FRootState = IndexState::Stale;
+    std::size_t FInBlocks = 0;  // items that are entries of FBlocks (counted once per time listed)
+    bool FFreeing = false;
 };
 
 /// The global part list: owns every entry of the database, in file order.
