@@ -128,7 +128,7 @@ void TBasePartEntry::operator delete(void* p, std::size_t size) noexcept {
         blocks->released(p);
         return;
     }
-    ::operator delete(p, size);
+    ::operator delete(p);
 }
 
 }  // namespace vyn
