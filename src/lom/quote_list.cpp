@@ -51,8 +51,9 @@ TQuoteList::~TQuoteList() {
     for (TLOMQuoteEntry* entry : FReferrers) entry->forgetList(this);
     FReferrers.clear();
     // The entries go while this is still a quote list, so that no change is reported.
+    // A list that does not own its entries leaves them to the base list, which
+    // frees those that reading created (nothing else owns them).
     if (OwnsItems()) FreeAll();
-    else List().Clear();
 }
 
 int TQuoteList::Add(TObject* item) {
@@ -195,7 +196,12 @@ template <class F> void TQuoteList::bulkChange(F&& change) {
 }
 
 void TQuoteList::ReadItems(TStream& stream) {
+    // A quotation's entries have no other owner: a list that owns its entries
+    // keeps owning them whatever flag the file stores, or Clear and Delete
+    // would drop entries nobody frees.
+    const bool owns = OwnsItems();
     bulkChange([&] { TYarvPersistList::ReadItems(stream); });
+    if (owns) SetOwnsItems(true);
 }
 
 void TQuoteList::FreeAll() {

@@ -81,7 +81,8 @@ public:
     /// Refuses an item of a class that is no quote entry: a quotation holds
     /// nothing else, and such an item would silently drop out of it.
     void CreateItem(const std::string& ident, TObject*& object, const TClass* cls) override;
-    /// Reads the entries, then runs Recalc once (not once per entry added).
+    /// Reads the entries, then runs Recalc once (not once per entry added). A
+    /// list that owns its entries still owns them when the file says otherwise.
     void ReadItems(TStream& stream) override;
     /// Frees the entries, then runs Recalc once.
     void FreeAll() override;

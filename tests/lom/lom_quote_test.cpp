@@ -595,6 +595,34 @@ TEST_F(QuoteTest, DamagedQuotationFilesAreRefusedNamingTheFileAndTheOffset) {
     }
 }
 
+TEST_F(QuoteTest, EntriesStoredAsNotOwnedStillBelongToTheList) {
+    // The stored flag of the entry list says "not owned": the entries read
+    // have no other owner, so the list frees them when they leave it or when
+    // it goes (the leak checker of the test run sees any it drops).
+    TLOMQuoteList source;
+    for (const char* partNo : {"A", "B", "C"}) source.AddNew()->SetPartNo(partNo);
+    const std::string file = folder_.path() + "not_owned.mzt";
+    source.SaveToFile(file);
+    std::string bytes = readFile(file);
+    const std::size_t flag = bytes.find(std::string("\x02PL\x0A", 4)) + 4 + 4 + 1;
+    ASSERT_EQ(bytes.substr(flag - 1, 2), std::string("\x01\x09"));
+    bytes[flag] = '\x08';
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+
+    TLOMQuoteList list;
+    list.LoadFromFile(file);
+    ASSERT_EQ(list.Count(), 3);
+    EXPECT_TRUE(list.OwnsItems());
+    list.Delete(0);
+    list.Clear();
+    list.LoadFromFile(file);  // and left to the list's end
+
+    TQuoteList view(false);  // a list made not to own, reading the same file
+    view.LoadFromFile(file);
+    EXPECT_EQ(view.Count(), 3);
+    EXPECT_FALSE(view.OwnsItems());
+}
+
 TEST_F(QuoteTest, LoadingComputesTheRunningTotalsOfEveryEntry) {
     TLOMQuoteList source;
     for (int i = 1; i <= 50; ++i) {
