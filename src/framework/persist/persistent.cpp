@@ -239,7 +239,8 @@ void TYarvList::Delete(int index) {
     checkIndex(index);
     TObject* item = items_[static_cast<std::size_t>(index)];
     items_.erase(items_.begin() + index);
-    if (owner_) owner_->forgetReadItem(item);
+    // A read item listed twice stays the owner's until its last place goes.
+    if (owner_ && owner_->readItems_.contains(item) && IndexOf(item) < 0) owner_->forgetReadItem(item);
     if (owner_) owner_->Notify(item, TListNotification::lnDeleted);
 }
 
@@ -247,7 +248,7 @@ TObject* TYarvList::Extract(TObject* item) {
     const int index = IndexOf(item);
     if (index < 0) return nullptr;
     items_.erase(items_.begin() + index);
-    if (owner_) owner_->forgetReadItem(item);
+    if (owner_ && owner_->readItems_.contains(item) && IndexOf(item) < 0) owner_->forgetReadItem(item);
     if (owner_) owner_->Notify(item, TListNotification::lnExtracted);
     return item;
 }
@@ -278,15 +279,7 @@ VYN_IMPLEMENT_CLASS(TYarvPersistList, TYarvPersistent) {}
 
 TYarvPersistList::TYarvPersistList(bool ownsItems) { TYarvPersistList::Init(ownsItems); }
 
-TYarvPersistList::~TYarvPersistList() {
-    // Items read into a list that does not own them have no other owner.
-    if (!ownsItems_ && !readItems_.empty()) {
-        const std::unordered_set<TObject*> held = readItems_;
-        items_->Clear();
-        for (TObject* item : held) delete item;
-    }
-    TYarvPersistList::Clear();
-}
+TYarvPersistList::~TYarvPersistList() { TYarvPersistList::Clear(); }
 
 void TYarvPersistList::Init(bool ownsItems) {
     ownsItems_ = ownsItems;
@@ -361,6 +354,7 @@ void TYarvPersistList::FreeAll() {
     // Empty the list first so that Notify never sees a freed item; free each
     // object once even when it was added twice.
     std::vector<TObject*> items = items_->items();
+    readItems_.clear();  // all of them go below
     items_->Clear();
     // Sorting the addresses finds a repeated object far faster than a set of a
     // million nodes; the usual list has none and is freed in list order.
@@ -410,13 +404,21 @@ TPersistent* TYarvPersistList::Items(int index) const {
 
 void TYarvPersistList::Delete(int index) {
     TObject* item = items_->Items(index);
+    const bool orphan = !ownsItems_ && readItems_.contains(item);
     items_->Delete(index);
-    if (ownsItems_ && IndexOf(item) < 0) delete item;
+    if ((ownsItems_ || orphan) && IndexOf(item) < 0) delete item;
 }
 
 void TYarvPersistList::Clear() {
-    if (ownsItems_) FreeAll();
-    else items_->Clear();
+    if (ownsItems_) {
+        FreeAll();
+        return;
+    }
+    // Items that reading created have no other owner: they go with the list.
+    std::unordered_set<TObject*> orphans;
+    orphans.swap(readItems_);
+    items_->Clear();
+    for (TObject* item : orphans) delete item;
 }
 
 }  // namespace vyn

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -151,6 +152,56 @@ TEST(HostileObjectStream, ItemsReadIntoANonOwningListAreFreedWithTheList) {
     EXPECT_EQ(liveItems, 1);
     taken.reset();
     EXPECT_EQ(liveItems, 0);
+
+    // Read items that leave by Delete or Clear have no owner left either: they
+    // go then, not at the list's end (a planner empties its lists after loading).
+    struct Leave {
+        const char* name;
+        std::function<void(TYarvPersistList&)> act;
+        int liveAfter;  // of the two read items, while the list lives
+    };
+    const Leave leaves[] = {
+        {"Delete one", [](TYarvPersistList& l) { l.Delete(0); }, 1},
+        {"Delete both", [](TYarvPersistList& l) { l.Delete(1), l.Delete(0); }, 0},
+        {"Clear", [](TYarvPersistList& l) { l.Clear(); }, 0},
+        {"Delete one listed twice",
+         [](TYarvPersistList& l) {
+             l.Add(l.Items(0));
+             l.Delete(0);
+         },
+         2},
+        {"Delete both places of one listed twice",
+         [](TYarvPersistList& l) {
+             l.Add(l.Items(0));
+             l.Delete(2);
+             l.Delete(0);
+         },
+         1},
+        {"Clear with one listed twice",
+         [](TYarvPersistList& l) {
+             l.Add(l.Items(1));
+             l.Clear();
+         },
+         0},
+        {"Delete after an item added by hand",
+         [](TYarvPersistList& l) {
+             THostileItem outside;
+             l.Add(&outside);
+             l.Delete(2);
+             l.Delete(0);
+         },
+         1},
+    };
+    for (const Leave& c : leaves) {
+        {
+            TYarvPersistList list(true);
+            TMemoryStream s(notOwning);
+            list.LoadFromStream(s);
+            c.act(list);
+            EXPECT_EQ(liveItems, c.liveAfter) << c.name;
+        }
+        EXPECT_EQ(liveItems, 0) << c.name;
+    }
 }
 
 }  // namespace
