@@ -2,6 +2,7 @@
 #include <catalog/accessory_tables.h>
 
 #include <framework/base/text.h>
+#include <framework/properties/assign_published.h>
 
 namespace vyn {
 
@@ -17,13 +18,7 @@ VYN_IMPLEMENT_CLASS(TFeedHeatList, TVynDataList) {}
 VYN_IMPLEMENT_CLASS(TFeedHeatData, TYARVBaseListComponent) {}
 
 void TFeedHeat::Assign(const TPersistent* source) {
-    if (auto* other = as<TFeedHeat>(source)) {
-        FAntennaSize = other->FAntennaSize;
-        FBands = other->FBands;
-        FPartNo = other->FPartNo;
-        return;
-    }
-    TYarvPersistent::Assign(source);
+    if (!AssignPublished(*this, source)) TYarvPersistent::Assign(source);
 }
 
 bool TFeedHeatList::heaterAvailable(TAntennaSize size, TBand band) const {
@@ -45,13 +40,7 @@ void TSTDOptionsData::Clear() {
 }
 
 void TSTDOptionsData::Assign(const TPersistent* source) {
-    if (auto* other = as<TSTDOptionsData>(source)) {
-        FSize = other->FSize;
-        FBands = other->FBands;
-        FPartNo = other->FPartNo;
-        return;
-    }
-    TYarvPersistent::Assign(source);
+    if (!AssignPublished(*this, source)) TYarvPersistent::Assign(source);
 }
 
 VYN_IMPLEMENT_CLASS(TSTDSparesData, TYarvPersistent) {
@@ -67,12 +56,7 @@ void TSTDSparesData::Clear() {
 }
 
 void TSTDSparesData::Assign(const TPersistent* source) {
-    if (auto* other = as<TSTDSparesData>(source)) {
-        FSize = other->FSize;
-        FLom_Spare_Cats = other->FLom_Spare_Cats;
-        return;
-    }
-    TYarvPersistent::Assign(source);
+    if (!AssignPublished(*this, source)) TYarvPersistent::Assign(source);
 }
 
 int TSTDSparesDataList::indexOfSize(TAntennaSize size) const {
@@ -103,20 +87,7 @@ void TIFLCable::Clear() {
 }
 
 void TIFLCable::Assign(const TPersistent* source) {
-    if (auto* other = as<TIFLCable>(source)) {
-        FCableType = other->FCableType;
-        FBand = other->FBand;
-        FCable = other->FCable;
-        FConnector = other->FConnector;
-        FTool = other->FTool;
-        FGrounding = other->FGrounding;
-        FCableTie = other->FCableTie;
-        FAngle_Adpapter_Kit = other->FAngle_Adpapter_Kit;
-        FHanger_Kit = other->FHanger_Kit;
-        FWallRoof_FeedThru = other->FWallRoof_FeedThru;
-        return;
-    }
-    TYarvPersistent::Assign(source);
+    if (!AssignPublished(*this, source)) TYarvPersistent::Assign(source);
 }
 
 VYN_IMPLEMENT_CLASS(TDehydrator, TYarvPersistent) {
@@ -138,17 +109,7 @@ void TDehydrator::Clear() {
 }
 
 void TDehydrator::Assign(const TPersistent* source) {
-    if (auto* other = as<TDehydrator>(source)) {
-        FDehydrator_115V = other->FDehydrator_115V;
-        FDehydrator_220V = other->FDehydrator_220V;
-        FTubing = other->FTubing;
-        FRegulator = other->FRegulator;
-        FManifold_4P = other->FManifold_4P;
-        FPressureInlet = other->FPressureInlet;
-        FDessicator = other->FDessicator;
-        return;
-    }
-    TYarvPersistent::Assign(source);
+    if (!AssignPublished(*this, source)) TYarvPersistent::Assign(source);
 }
 
 VYN_IMPLEMENT_CLASS(TSnowShields, TYarvPersistent) {
@@ -160,13 +121,7 @@ VYN_IMPLEMENT_CLASS(TSnowShieldsList, TVynDataList) {}
 VYN_IMPLEMENT_CLASS(TSnowShieldsData, TYARVBaseListComponent) {}
 
 void TSnowShields::Assign(const TPersistent* source) {
-    if (auto* other = as<TSnowShields>(source)) {
-        FSize = other->FSize;
-        FSnowShield = other->FSnowShield;
-        FController = other->FController;
-        return;
-    }
-    TYarvPersistent::Assign(source);
+    if (!AssignPublished(*this, source)) TYarvPersistent::Assign(source);
 }
 
 int TSnowShieldsList::indexOfShield(const std::string& partNo) const {
@@ -183,14 +138,7 @@ VYN_IMPLEMENT_CLASS(TAntiIceList, TVynDataList) {}
 VYN_IMPLEMENT_CLASS(TAntiIceData, TYARVBaseListComponent) {}
 
 void TAntiIce::Assign(const TPersistent* source) {
-    if (auto* other = as<TAntiIce>(source)) {
-        FSize = other->FSize;
-        FAnti_Ice = other->FAnti_Ice;
-        FAI_Controller1 = other->FAI_Controller1;
-        FAI_Controller2 = other->FAI_Controller2;
-        return;
-    }
-    TYarvPersistent::Assign(source);
+    if (!AssignPublished(*this, source)) TYarvPersistent::Assign(source);
 }
 
 bool TAntiIceList::hasSize(TAntennaSize size) const {
@@ -211,14 +159,7 @@ VYN_IMPLEMENT_CLASS(THotAirDeIceList, TVynDataList) {}
 VYN_IMPLEMENT_CLASS(THotAirDeIceData, TYARVBaseListComponent) {}
 
 void THotAirDeIce::Assign(const TPersistent* source) {
-    if (auto* other = as<THotAirDeIce>(source)) {
-        FSize = other->FSize;
-        FHotair_deicing = other->FHotair_deicing;
-        FFeedheater_Incl = other->FFeedheater_Incl;
-        FDeIce_Type = other->FDeIce_Type;
-        return;
-    }
-    TYarvPersistent::Assign(source);
+    if (!AssignPublished(*this, source)) TYarvPersistent::Assign(source);
 }
 
 bool THotAirDeIceList::hasSize(TAntennaSize size) const {
@@ -237,12 +178,7 @@ VYN_IMPLEMENT_CLASS(TAntennaIFLList, TVynDataList) {}
 VYN_IMPLEMENT_CLASS(TAntennaIFLData, TYARVBaseListComponent) {}
 
 void TAntennaIFL::Assign(const TPersistent* source) {
-    if (auto* other = as<TAntennaIFL>(source)) {
-        FSize = other->FSize;
-        FIFLCable = other->FIFLCable;
-        return;
-    }
-    TYarvPersistent::Assign(source);
+    if (!AssignPublished(*this, source)) TYarvPersistent::Assign(source);
 }
 
 int TAntennaIFLList::indexOfSize(TAntennaSize size) const {
@@ -256,13 +192,7 @@ VYN_IMPLEMENT_CLASS(TAntHeatData, TYarvPersistent) {
 }
 
 void TAntHeatData::Assign(const TPersistent* source) {
-    if (auto* other = as<TAntHeatData>(source)) {
-        FAntennaSize = other->FAntennaSize;
-        FFeedHeatIncl = other->FFeedHeatIncl;
-        FReflectorHeater = other->FReflectorHeater;
-        return;
-    }
-    TYarvPersistent::Assign(source);
+    if (!AssignPublished(*this, source)) TYarvPersistent::Assign(source);
 }
 
 }  // namespace vyn

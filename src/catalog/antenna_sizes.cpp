@@ -2,6 +2,7 @@
 #include <catalog/antenna_sizes.h>
 
 #include <framework/base/text.h>
+#include <framework/properties/assign_published.h>
 
 namespace vyn {
 
@@ -32,15 +33,7 @@ void TDataAntennaSizes::Clear() {
 }
 
 void TDataAntennaSizes::Assign(const TPersistent* source) {
-    if (auto* other = as<TDataAntennaSizes>(source)) {
-        FAntenna = other->FAntenna;
-        FTypeApproved = other->FTypeApproved;
-        FSize = other->FSize;
-        FSortOrder = other->FSortOrder;
-        FSupported = other->FSupported;
-        return;
-    }
-    TYarvPersistent::Assign(source);
+    if (!AssignPublished(*this, source)) TYarvPersistent::Assign(source);
 }
 
 int TAntennaSizesList::indexOfSize(TAntennaSize size) const {

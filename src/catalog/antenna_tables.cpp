@@ -2,6 +2,7 @@
 #include <catalog/antenna_tables.h>
 
 #include <framework/base/text.h>
+#include <framework/properties/assign_published.h>
 
 namespace vyn {
 
@@ -25,11 +26,7 @@ void TVynMotorData::Clear() {
 
 void TVynMotorData::Assign(const TPersistent* source) {
     TKerrowPart::Assign(source);
-    if (auto* other = as<TVynMotorData>(source)) {
-        FSize = other->FSize;
-        FMotorSpeed = other->FMotorSpeed;
-        FVoltage = other->FVoltage;
-    }
+    AssignPublished(*this, source);
 }
 
 VYN_IMPLEMENT_CLASS(TVynAntennaData, TKerrowPart) {
@@ -56,15 +53,7 @@ void TVynAntennaData::Clear() {
 
 void TVynAntennaData::Assign(const TPersistent* source) {
     TKerrowPart::Assign(source);
-    if (auto* other = as<TVynAntennaData>(source)) {
-        FBands = other->FBands;
-        FMotorized = other->FMotorized;
-        FSpeed = other->FSpeed;
-        FSize = other->FSize;
-        FAnchorBoltKit = other->FAnchorBoltKit;
-        FTemplate = other->FTemplate;
-        FTypeApproved = other->FTypeApproved;
-    }
+    AssignPublished(*this, source);
 }
 
 int TVynAntennaDataList::indexOfAntenna(const std::string& partNo) const {
@@ -90,15 +79,7 @@ void TAxisPolKit::Clear() {
 }
 
 void TAxisPolKit::Assign(const TPersistent* source) {
-    if (auto* other = as<TAxisPolKit>(source)) {
-        FSize = other->FSize;
-        FBands = other->FBands;
-        FPort = other->FPort;
-        FXAXIS = other->FXAXIS;
-        FXPOL = other->FXPOL;
-        return;
-    }
-    TYarvPersistent::Assign(source);
+    if (!AssignPublished(*this, source)) TYarvPersistent::Assign(source);
 }
 
 VYN_IMPLEMENT_CLASS(TVynFeedData, TYarvPersistent) {
@@ -129,19 +110,7 @@ void TVynFeedData::Clear() {
 }
 
 void TVynFeedData::Assign(const TPersistent* source) {
-    if (auto* other = as<TVynFeedData>(source)) {
-        FSize = other->FSize;
-        FBand = other->FBand;
-        FPort = other->FPort;
-        FPolarization = other->FPolarization;
-        FApplication = other->FApplication;
-        FFeed = other->FFeed;
-        FLNASupportKit1 = other->FLNASupportKit1;
-        FLNASupportKit2 = other->FLNASupportKit2;
-        FLNA = other->FLNA;
-        return;
-    }
-    TYarvPersistent::Assign(source);
+    if (!AssignPublished(*this, source)) TYarvPersistent::Assign(source);
 }
 
 int TFeedDataList::indexOfFeed(const std::string& feed) const {
@@ -171,17 +140,7 @@ void TMotorAccessData::Clear() {
 }
 
 void TMotorAccessData::Assign(const TPersistent* source) {
-    if (auto* other = as<TMotorAccessData>(source)) {
-        FSize = other->FSize;
-        FSatelliteTracking = other->FSatelliteTracking;
-        FLocalMotorControlKit = other->FLocalMotorControlKit;
-        FPolarizationDrive = other->FPolarizationDrive;
-        FController = other->FController;
-        FResolveKit = other->FResolveKit;
-        FRemoteControlCable = other->FRemoteControlCable;
-        return;
-    }
-    TYarvPersistent::Assign(source);
+    if (!AssignPublished(*this, source)) TYarvPersistent::Assign(source);
 }
 
 bool TMotorAccessDataList::hasSize(TAntennaSize size) const {
@@ -203,13 +162,7 @@ void TAntennaMountData::Clear() {
 }
 
 void TAntennaMountData::Assign(const TPersistent* source) {
-    if (auto* other = as<TAntennaMountData>(source)) {
-        FSize = other->FSize;
-        FMountOption = other->FMountOption;
-        FPartNo = other->FPartNo;
-        return;
-    }
-    TYarvPersistent::Assign(source);
+    if (!AssignPublished(*this, source)) TYarvPersistent::Assign(source);
 }
 
 VYN_IMPLEMENT_CLASS(TVynTypeApproved, TYarvPersistent) {
@@ -231,15 +184,7 @@ void TVynTypeApproved::Clear() {
 }
 
 void TVynTypeApproved::Assign(const TPersistent* source) {
-    if (auto* other = as<TVynTypeApproved>(source)) {
-        FSize = other->FSize;
-        FBand = other->FBand;
-        FPort = other->FPort;
-        FApplication = other->FApplication;
-        FPartNo = other->FPartNo;
-        return;
-    }
-    TYarvPersistent::Assign(source);
+    if (!AssignPublished(*this, source)) TYarvPersistent::Assign(source);
 }
 
 int TTypeApprovedList::indexOfPart(const std::string& partNo) const {

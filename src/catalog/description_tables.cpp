@@ -3,6 +3,7 @@
 
 #include <framework/base/numbers.h>
 #include <framework/base/text.h>
+#include <framework/properties/assign_published.h>
 
 namespace vyn {
 
@@ -30,13 +31,7 @@ void TDescListData::SetDescIDPart(const std::string& value) {
 }
 
 void TDescListData::Assign(const TPersistent* source) {
-    if (auto* other = as<TDescListData>(source)) {
-        FPartID = other->FPartID;
-        FDescIDPart = other->FDescIDPart;
-        FDescIDs = other->FDescIDs;
-        return;
-    }
-    TYarvPersistent::Assign(source);
+    if (!AssignPublished(*this, source)) TYarvPersistent::Assign(source);
 }
 
 int TDescListDataList::indexOfPart(const std::string& partNo) const {
@@ -51,12 +46,7 @@ VYN_IMPLEMENT_CLASS(TDescPartsList, TVynDataList) {}
 VYN_IMPLEMENT_CLASS(TDescParts, TYARVBaseListComponent) {}
 
 void TDescPart::Assign(const TPersistent* source) {
-    if (auto* other = as<TDescPart>(source)) {
-        FDescIDPart = other->FDescIDPart;
-        FDescDesc = other->FDescDesc;
-        return;
-    }
-    TYarvPersistent::Assign(source);
+    if (!AssignPublished(*this, source)) TYarvPersistent::Assign(source);
 }
 
 int TDescPartsList::indexOfId(int id) const {

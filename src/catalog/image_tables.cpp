@@ -3,6 +3,7 @@
 
 #include <framework/base/paths.h>
 #include <framework/persist/app_paths.h>
+#include <framework/properties/assign_published.h>
 
 namespace vyn {
 
@@ -25,12 +26,7 @@ VYN_IMPLEMENT_CLASS(TImageDataList, TVynDataList) {}
 VYN_IMPLEMENT_CLASS(TImageInfo, TYARVBaseListComponent) { b.field("ImagePath", &TImageInfo::FImagePath); }
 
 void TImageData::Assign(const TPersistent* source) {
-    if (auto* other = as<TImageData>(source)) {
-        FAntennaSize = other->FAntennaSize;
-        FTypesImage = other->FTypesImage;
-        return;
-    }
-    TYarvPersistent::Assign(source);
+    if (!AssignPublished(*this, source)) TYarvPersistent::Assign(source);
 }
 
 std::string TImageInfo::pictureOfSize(TAntennaSize size) const {

@@ -2,6 +2,7 @@
 #include <lom/add_charges.h>
 
 #include <framework/base/text.h>
+#include <framework/properties/assign_published.h>
 #include <lom/lom_node_data.h>
 #include <lom/obsolete_parts.h>
 
@@ -15,15 +16,7 @@ VYN_IMPLEMENT_CLASS(TAddCharges, TYarvPersistent) {
 }
 
 void TAddCharges::Assign(const TPersistent* source) {
-    auto* other = as<TAddCharges>(source);
-    if (!other) {
-        TYarvPersistent::Assign(source);
-        return;
-    }
-    SourcePart = other->SourcePart;
-    AddPart = other->AddPart;
-    Description = other->Description;
-    Price = other->Price;
+    if (!AssignPublished(*this, source)) TYarvPersistent::Assign(source);
 }
 
 VYN_IMPLEMENT_CLASS(TAddChargesList, TVynDataList) {}
