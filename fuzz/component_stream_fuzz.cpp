@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include <framework/ini/framework_startup.h>
-#include <framework/persist/stream.h>
+#include <framework/streams/stream.h>
 
 #include "fuzz_records.h"
 

@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include <framework/ini/framework_startup.h>
-#include <framework/persist/envelope.h>
 #include <framework/persist/object_stream.h>
 #include <framework/persist/persistent.h>
+#include <framework/streams/envelope.h>
 
 #include "fuzz_records.h"
 

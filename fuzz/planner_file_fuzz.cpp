@@ -8,7 +8,7 @@
 
 #include <container/data_container.h>
 #include <datasets/quote_dataset.h>
-#include <framework/persist/stream.h>
+#include <framework/streams/stream.h>
 #include <lom/quote_list.h>
 #include <planner/planner_controller.h>
 #include <planner/planner_file.h>

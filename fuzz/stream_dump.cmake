@@ -1,1 +1,1 @@
-vyn_fuzz_target(stream_dump SOURCE stream_dump_fuzz.cpp DEPS vyn_persist CORPUS stream_dump)
+vyn_fuzz_target(stream_dump SOURCE stream_dump_fuzz.cpp DEPS vyn_stream_dump CORPUS stream_dump)

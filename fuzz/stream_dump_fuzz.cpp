@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include <framework/base/exceptions.h>
-#include <framework/persist/stream_dump.h>
+#include <cli/stream_dump.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace vyn;

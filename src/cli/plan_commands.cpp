@@ -17,21 +17,21 @@
 #include <cli/data_problems.h>
 #include <cli/quote_json.h>
 #include <container/data_container.h>
-#include <rules/wizard_logic.h>
 #include <datasets/quote_dataset.h>
 #include <framework/base/cp1252.h>
 #include <framework/base/exceptions.h>
 #include <framework/base/paths.h>
 #include <framework/base/text.h>
 #include <framework/editing/property_edit_logic.h>
-#include <framework/persist/stream.h>
 #include <framework/properties/string_list.h>
+#include <framework/streams/stream.h>
 #include <lom/contact_info.h>
 #include <lom/quote_list.h>
 #include <planner/part_edit_logic.h>
 #include <planner/planner_controller.h>
 #include <planner/planner_editors.h>
 #include <planner/planner_file.h>
+#include <rules/wizard_logic.h>
 
 namespace vyn::cli {
 

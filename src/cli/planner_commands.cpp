@@ -15,7 +15,7 @@
 #include <datasets/quote_dataset.h>
 #include <framework/base/cp1252.h>
 #include <framework/base/paths.h>
-#include <framework/persist/stream.h>
+#include <framework/streams/stream.h>
 #include <lom/quote_list.h>
 #include <planner/planner_controller.h>
 #include <planner/planner_file.h>

@@ -3,10 +3,10 @@
 
 #include <framework/base/cp1252.h>
 #include <framework/base/paths.h>
-#include <framework/persist/envelope.h>
+#include <cli/stream_dump.h>
 #include <framework/persist/stream_tokenizer.h>
-#include <framework/persist/stream.h>
-#include <framework/persist/stream_dump.h>
+#include <framework/streams/envelope.h>
+#include <framework/streams/stream.h>
 
 #include <iostream>
 #include <memory>

@@ -9,8 +9,8 @@
 #include <datasets/dataset.h>
 #include <framework/persist/persist_strings.h>
 #include <framework/persist/persistent.h>
-#include <framework/persist/stream.h>
 #include <framework/properties/property_editor.h>
+#include <framework/streams/stream.h>
 
 namespace vyn {
 

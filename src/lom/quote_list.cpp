@@ -12,7 +12,7 @@
 #include <framework/base/platform.h>
 #include <framework/base/text.h>
 #include <framework/persist/object_stream.h>
-#include <framework/persist/stream.h>
+#include <framework/streams/stream.h>
 #include <lom/entry_copy.h>
 #include <lom/lom_editors.h>
 #include <lom/lom_property_editors.h>

@@ -11,7 +11,7 @@
 #include <framework/base/platform.h>
 #include <framework/base/text.h>
 #include <framework/persist/stream_tokenizer.h>
-#include <framework/persist/stream.h>
+#include <framework/streams/stream.h>
 #include <planner/planner_controller.h>
 
 namespace vyn {

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include <framework/persist/stream.h>
+#include <framework/streams/stream.h>
 #include <planner/planner_file.h>
 
 namespace vyn {

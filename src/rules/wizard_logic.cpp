@@ -16,10 +16,10 @@
 #include <framework/base/format.h>
 #include <framework/base/numbers.h>
 #include <framework/base/text.h>
-#include <framework/persist/app_paths.h>
 #include <framework/editing/property_edit_logic.h>
-#include <framework/persist/stream.h>
+#include <framework/persist/app_paths.h>
 #include <framework/properties/enum_lists.h>
+#include <framework/streams/stream.h>
 #include <lom/contact_info.h>
 #include <lom/lom_entry.h>
 #include <lom/quote_list.h>

@@ -14,7 +14,7 @@
 #include <framework/base/platform.h>
 #include <framework/persist/app_paths.h>
 #include <framework/persist/object_stream.h>
-#include <framework/persist/stream_dump.h>
+#include <cli/stream_dump.h>
 #include <framework/properties/property_editor.h>
 #include <lom/custom_discounts.h>
 #include <lom/entry_copy.h>

@@ -13,7 +13,7 @@
 #include <framework/base/platform.h>
 #include <framework/persist/app_paths.h>
 #include <framework/persist/file_data_list.h>
-#include <framework/persist/stream_dump.h>
+#include <cli/stream_dump.h>
 #include <framework/properties/property_editor.h>
 #include <lom/custom_discounts.h>
 #include <lom/lom_node_data.h>

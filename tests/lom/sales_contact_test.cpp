@@ -12,7 +12,7 @@
 #include <framework/ini/framework_startup.h>
 #include <framework/persist/app_paths.h>
 #include <framework/persist/attach_component.h>
-#include <framework/persist/stream.h>
+#include <framework/streams/stream.h>
 
 #include "framework/base/temp_folder.h"
 

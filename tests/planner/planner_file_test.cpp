@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <framework/base/exceptions.h>
-#include <framework/persist/stream.h>
+#include <framework/streams/stream.h>
 #include <planner/planner_controller.h>
 
 #include "planner_test_support.h"

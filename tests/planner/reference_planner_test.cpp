@@ -7,8 +7,8 @@
 #include <charconv>
 
 #include <framework/base/datetime.h>
-#include <framework/persist/stream.h>
 #include <framework/properties/typinfo.h>
+#include <framework/streams/stream.h>
 #include <planner/planner_controller.h>
 
 #include "framework/base/reference_files.h"

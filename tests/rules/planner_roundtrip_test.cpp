@@ -11,16 +11,16 @@
 #include <vector>
 
 #include <container/data_container.h>
-#include <rules/planner_session.h>
-#include <rules/wizard_logic.h>
 #include <datasets/quote_dataset.h>
 #include <framework/base/numbers.h>
 #include <framework/editing/property_edit_logic.h>
-#include <framework/persist/stream.h>
 #include <framework/properties/property_editor.h>
+#include <framework/streams/stream.h>
 #include <lom/contact_info.h>
 #include <lom/quote_list.h>
 #include <planner/planner_controller.h>
+#include <rules/planner_session.h>
+#include <rules/wizard_logic.h>
 
 #include "container/sample_app.h"
 

@@ -11,17 +11,17 @@
 
 #include <container/container_components.h>
 #include <container/data_container.h>
-#include <rules/wizard_logic.h>
 #include <datasets/quote_dataset.h>
 #include <framework/base/numbers.h>
 #include <framework/base/paths.h>
 #include <framework/base/platform.h>
 #include <framework/ini/framework_startup.h>
 #include <framework/persist/app_paths.h>
-#include <framework/persist/stream.h>
+#include <framework/streams/stream.h>
 #include <lom/contact_info.h>
 #include <lom/quote_list.h>
 #include <planner/planner_controller.h>
+#include <rules/wizard_logic.h>
 
 #include "rules/headless_wizard.h"
 #include "container/sample_app.h"

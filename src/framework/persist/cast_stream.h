@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include <framework/persist/stream.h>
+#include <framework/streams/stream.h>
 
 namespace vyn {
 

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include <framework/persist/persistent.h>
-#include <framework/persist/stream.h>
 #include <framework/persist/stream_tokenizer.h>
 #include <framework/properties/object.h>
 #include <framework/properties/string_list.h>
+#include <framework/streams/stream.h>
 
 namespace vyn {
 

@@ -3,7 +3,7 @@
 
 #include <framework/persist/object_stream.h>
 #include <framework/persist/persist_ini_bridge.h>
-#include <framework/persist/stream.h>
+#include <framework/streams/stream.h>
 
 #include <framework/base/format.h>
 #include <framework/base/paths.h>

@@ -2,11 +2,11 @@
 // streams, files, blob fields and the list's item handling.
 #include <framework/persist/persistent.h>
 
-#include <framework/persist/envelope.h>
 #include <framework/persist/object_stream.h>
 #include <framework/persist/persist_ini_bridge.h>
-#include <framework/persist/stream.h>
 #include <framework/persist/stream_tokenizer.h>
+#include <framework/streams/envelope.h>
+#include <framework/streams/stream.h>
 
 #include <framework/base/format.h>
 #include <framework/base/paths.h>

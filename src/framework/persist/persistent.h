@@ -184,10 +184,12 @@ public:
     /// Exception with its class name.
     TPersistent* Items(int index) const;
     template <class T> T* ItemAs(int index) const { return dynamic_cast<T*>(items_->Items(index)); }
-    /// Removes the item; frees it when the list owns its items.
+    /// Removes the item; frees it when the list owns its items or reading
+    /// created it (and it is not listed again).
     void Delete(int index);
     void Sort(const std::function<int(TObject*, TObject*)>& compare) { items_->Sort(compare); }
-    /// FreeAll when owning, otherwise just empties the list.
+    /// FreeAll when owning, otherwise empties the list and frees only the
+    /// items that reading created.
     void Clear() override;
 
     bool OwnsItems() const { return ownsItems_; }
@@ -206,8 +208,9 @@ private:
     bool ownsItems_ = true;
     std::unique_ptr<TYarvList> items_;
     // Items that reading "PL" created while the stored flag said the list does
-    // not own them: nothing else owns them, so the list frees those it still
-    // holds when it is destroyed. An item leaves this set when it leaves the list.
+    // not own them: nothing else owns them, so the list frees each when it
+    // leaves by Delete or Clear, and those it still holds when it is destroyed.
+    // Extract hands one over to the caller.
     std::unordered_set<TObject*> readItems_;
 };
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include <framework/persist/stream.h>
+#include <framework/streams/stream.h>
 
 namespace vyn {
 

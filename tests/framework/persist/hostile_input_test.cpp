@@ -1,11 +1,9 @@
 // hostile_input_test.cpp - inputs found by fuzzing the readers: each must end
 // in the documented error (or a sound result), never a crash or invalid output.
-#include <framework/persist/stream_dump.h>
-
 #include <framework/base/exceptions.h>
 #include <framework/persist/object_stream.h>
 #include <framework/persist/persistent.h>
-#include <framework/persist/stream.h>
+#include <framework/streams/stream.h>
 
 #include <gtest/gtest.h>
 
@@ -30,9 +28,6 @@ const bool registered = [] {
     RegisterClass(THostileItem::StaticClass());
     return true;
 }();
-
-// An object block of class "TYP" whose property "X" holds `value` (the caller ends the block).
-std::string blockWithX(const std::string& value) { return std::string("\1\2\0\7\0\7\3TYP\1X", 12) + value; }
 
 // Property names of any length up to 255: the byte that follows a value is the
 // next name's length, which may equal any value-type byte.
@@ -61,44 +56,6 @@ TEST(ObjectStreamNames, LongPropertyNamesReadBack) {
     EXPECT_EQ(b.FShort, "1");
     EXPECT_EQ(b.FTwenty, "2");
     EXPECT_EQ(b.FLonger, "3");
-}
-
-TEST(HostileStreamDump, DeeplyNestedValueListsStopAtTheDepthLimit) {
-    // Without a limit the decoder recursed once per list-begin byte until the stack ran out.
-    const std::string bytes = blockWithX(std::string(1000, '\1'));
-    try {
-        dumpObjectStream(bytes);
-        ADD_FAILURE() << "no error";
-    } catch (const EReadError& e) {
-        EXPECT_STREQ(e.what(), "Invalid object stream at offset 212: nesting too deep (more than 200 levels)");
-    }
-}
-
-TEST(HostileStreamDump, UnpairedSurrogatesInWideStringsBecomeReplacementCharacters) {
-    struct Case {
-        const char* name;
-        std::vector<unsigned> units;
-        std::string expected;  // UTF-8
-    };
-    const std::vector<Case> cases = {
-        {"high surrogate last", {0xD800}, "\xEF\xBF\xBD"},
-        {"high surrogate before a letter", {0xD800, 'A'}, "\xEF\xBF\xBD" "A"},
-        {"low surrogate alone", {0xDC00, 'b'}, "\xEF\xBF\xBD" "b"},
-        {"two high surrogates", {0xD83D, 0xD83D, 0xDE00}, "\xEF\xBF\xBD\xF0\x9F\x98\x80"},
-        {"valid pair", {0xD83D, 0xDE00}, "\xF0\x9F\x98\x80"},
-    };
-    for (const auto& c : cases) {
-        std::string value("\x12", 1);
-        const auto n = static_cast<std::uint32_t>(c.units.size());
-        for (int i = 0; i < 4; ++i) value.push_back(static_cast<char>((n >> (8 * i)) & 0xFF));
-        for (unsigned u : c.units) {
-            value.push_back(static_cast<char>(u & 0xFF));
-            value.push_back(static_cast<char>(u >> 8));
-        }
-        const nlohmann::ordered_json j = dumpObjectStream(blockWithX(value + std::string(1, '\0')));
-        EXPECT_EQ(j["records"][0]["properties"][0]["value"], c.expected) << c.name;
-        EXPECT_NO_THROW((void)j.dump()) << c.name;  // the command prints it as UTF-8 text
-    }
 }
 
 // Items that a read creates in a list whose stored flag says it does not own

@@ -1,5 +1,5 @@
 // envelope.cpp - TBlowfishSubStream: building and opening encrypted envelopes.
-#include <framework/persist/envelope.h>
+#include <framework/streams/envelope.h>
 
 #include <cstring>
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include <framework/base/exceptions.h>
-#include <framework/persist/stream.h>
+#include <framework/streams/stream.h>
 
 namespace vyn {
 

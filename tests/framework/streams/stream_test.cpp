@@ -1,5 +1,5 @@
 // stream_test.cpp - memory and file streams: reads, writes, errors, atomic saves.
-#include <framework/persist/stream.h>
+#include <framework/streams/stream.h>
 
 #include <framework/base/paths.h>
 

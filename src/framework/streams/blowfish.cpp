@@ -1,6 +1,6 @@
 // blowfish.cpp - the Blowfish block function in 8-bit cipher feedback, the
 // only user of OpenSSL's (deprecated) low-level Blowfish calls.
-#include <framework/persist/envelope.h>
+#include <framework/streams/envelope.h>
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"

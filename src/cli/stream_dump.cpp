@@ -1,10 +1,10 @@
 // stream_dump.cpp - a class-free decoder of object streams into JSON.
-#include <framework/persist/stream_dump.h>
+#include <cli/stream_dump.h>
 
 #include <framework/base/cp1252.h>
 #include <framework/base/exceptions.h>
-#include <framework/persist/stream.h>
 #include <framework/persist/stream_tokenizer.h>
+#include <framework/streams/stream.h>
 
 #include <cctype>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // stream.cpp - byte streams over memory and files.
-#include <framework/persist/stream.h>
+#include <framework/streams/stream.h>
 
 #include <framework/base/paths.h>
 
