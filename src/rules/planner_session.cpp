@@ -260,7 +260,11 @@ void TPlannerSession::ShowExplorer(const std::string& fileName) {
     FLastOpenedName = explorer->FileName();
 }
 
-bool TPlannerSession::Save() {
+bool TPlannerSession::Save() { return saveWith(SavePlanner); }
+
+bool TPlannerSession::SaveAs() { return saveWith(SavePlannerAs); }
+
+bool TPlannerSession::saveWith(TPlannerWrite write) {
     // Without a planner there is nothing to write (an empty file would not open again).
     if (ImageEmpty()) {
         Platform().showMessage(kNothingToSaveText);
@@ -269,24 +273,7 @@ bool TPlannerSession::Save() {
     TPlannerDocument doc = documentOf(FImage, FPlannerFileName, FTreeEnabled);
     TPlannerFileHooks hooks;
     hooks.UpdateStatus = [this] { updateStatus(*FContainer.Planner()); };
-    const bool saved = SavePlanner(doc, *FContainer.Planner(), hooks);
-    if (saved) {
-        FPlannerFileName = doc.PlannerFileName;
-        replaceImage(FImage, doc.Image);
-    }
-    changed();
-    return saved;
-}
-
-bool TPlannerSession::SaveAs() {
-    if (ImageEmpty()) {
-        Platform().showMessage(kNothingToSaveText);
-        return false;
-    }
-    TPlannerDocument doc = documentOf(FImage, FPlannerFileName, FTreeEnabled);
-    TPlannerFileHooks hooks;
-    hooks.UpdateStatus = [this] { updateStatus(*FContainer.Planner()); };
-    const bool saved = SavePlannerAs(doc, *FContainer.Planner(), hooks);
+    const bool saved = write(doc, *FContainer.Planner(), hooks);
     if (saved) {
         FPlannerFileName = doc.PlannerFileName;
         replaceImage(FImage, doc.Image);

@@ -168,6 +168,9 @@ private:
     /// The same for the image, after it was opened from a file.
     void offerSectionsOfImage();
     void changed() const;
+    /// Save and Save As: `write` is SavePlanner or SavePlannerAs.
+    using TPlannerWrite = bool (*)(TPlannerDocument&, TVynPlannerController2&, const TPlannerFileHooks&);
+    bool saveWith(TPlannerWrite write);
 
     TDataContainer& FContainer;
     TWizardFactory FWizard;
