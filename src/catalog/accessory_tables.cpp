@@ -34,9 +34,7 @@ VYN_IMPLEMENT_CLASS(TSTDOptionsDataList, TVynDataList) {}
 VYN_IMPLEMENT_CLASS(TSTDOptions, TYARVBaseListComponent) {}
 
 void TSTDOptionsData::Clear() {
-    FSize = as12MeterTamsel;
-    FBands = {};
-    FPartNo.clear();
+    ResetPublished(*this);
 }
 
 void TSTDOptionsData::Assign(const TPersistent* source) {
@@ -51,8 +49,7 @@ VYN_IMPLEMENT_CLASS(TSTDSparesDataList, TVynDataList) {}
 VYN_IMPLEMENT_CLASS(TSTDSpares, TYARVBaseListComponent) {}
 
 void TSTDSparesData::Clear() {
-    FSize = as12MeterTamsel;
-    FLom_Spare_Cats.clear();
+    ResetPublished(*this);
 }
 
 void TSTDSparesData::Assign(const TPersistent* source) {
@@ -79,11 +76,7 @@ VYN_IMPLEMENT_CLASS(TIFLCableList, TVynDataList) {}
 VYN_IMPLEMENT_CLASS(TIFLCableData, TYARVBaseListComponent) {}
 
 void TIFLCable::Clear() {
-    FCableType = ctTransmit;
-    FBand = {};
-    for (std::string* s : {&FCable, &FConnector, &FTool, &FGrounding, &FCableTie, &FAngle_Adpapter_Kit, &FHanger_Kit,
-                           &FWallRoof_FeedThru})
-        s->clear();
+    ResetPublished(*this);
 }
 
 void TIFLCable::Assign(const TPersistent* source) {
@@ -103,9 +96,7 @@ VYN_IMPLEMENT_CLASS(TDehydratorList, TVynDataList) {}
 VYN_IMPLEMENT_CLASS(TDehydratorData, TYARVBaseListComponent) {}
 
 void TDehydrator::Clear() {
-    for (std::string* s : {&FDehydrator_115V, &FDehydrator_220V, &FTubing, &FRegulator, &FManifold_4P,
-                           &FPressureInlet, &FDessicator})
-        s->clear();
+    ResetPublished(*this);
 }
 
 void TDehydrator::Assign(const TPersistent* source) {

@@ -130,13 +130,7 @@ VYN_IMPLEMENT_CLASS(TMotorAccessDataList, TVynDataList) {}
 VYN_IMPLEMENT_CLASS(TMotorAccess, TYARVBaseListComponent) {}
 
 void TMotorAccessData::Clear() {
-    FSize = as12MeterTamsel;
-    FSatelliteTracking = false;
-    FLocalMotorControlKit.clear();
-    FPolarizationDrive.clear();
-    FController.clear();
-    FResolveKit.clear();
-    FRemoteControlCable.clear();
+    ResetPublished(*this);
 }
 
 void TMotorAccessData::Assign(const TPersistent* source) {
@@ -156,9 +150,7 @@ VYN_IMPLEMENT_CLASS(TAntennaMountsList, TVynDataList) {}
 VYN_IMPLEMENT_CLASS(TAntennaMounts, TYARVBaseListComponent) {}
 
 void TAntennaMountData::Clear() {
-    FSize = as12MeterTamsel;
-    FMountOption = pmVerticalPipeMountAndFoot;
-    FPartNo.clear();
+    ResetPublished(*this);
 }
 
 void TAntennaMountData::Assign(const TPersistent* source) {
@@ -176,11 +168,7 @@ VYN_IMPLEMENT_CLASS(TTypeApprovedList, TVynDataList) {}
 VYN_IMPLEMENT_CLASS(TTypeApprovedData, TYARVBaseListComponent) {}
 
 void TVynTypeApproved::Clear() {
-    FSize = as12MeterTamsel;
-    FBand = TBand::C;
-    FPort = 0;
-    FApplication = TReceiveTransmit::Unknown;
-    FPartNo.clear();
+    ResetPublished(*this);
 }
 
 void TVynTypeApproved::Assign(const TPersistent* source) {

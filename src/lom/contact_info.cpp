@@ -1,6 +1,8 @@
 // contact_info.cpp - customer contact and site information records.
 #include <lom/contact_info.h>
 
+#include <framework/properties/assign_published.h>
+
 namespace vyn {
 
 VYN_IMPLEMENT_CLASS(TContactInformation, TYarvPersistent) {
@@ -27,29 +29,7 @@ VYN_IMPLEMENT_CLASS(TContactInformation, TYarvPersistent) {
 TContactInformation::TContactInformation() : ValidDate(Now()) {}
 
 void TContactInformation::Assign(const TPersistent* source) {
-    auto* o = as<TContactInformation>(source);
-    if (!o) {
-        TYarvPersistent::Assign(source);
-        return;
-    }
-    if (o == this) return;
-    Contact = o->Contact;
-    CompanyName = o->CompanyName;
-    JobNumber = o->JobNumber;
-    ProposalNumber = o->ProposalNumber;
-    Address1 = o->Address1;
-    Address2 = o->Address2;
-    City = o->City;
-    State = o->State;
-    Country = o->Country;
-    ValidDate = o->ValidDate;
-    IncoTerms = o->IncoTerms;
-    PaymentTerms = o->PaymentTerms;
-    ZipCode = o->ZipCode;
-    PageCount = o->PageCount;
-    Phone = o->Phone;
-    Fax = o->Fax;
-    Title = o->Title;
+    if (!AssignPublished(*this, source)) TYarvPersistent::Assign(source);
 }
 
 void TContactInformation::Clear() {
@@ -80,30 +60,11 @@ VYN_IMPLEMENT_CLASS(TQuarnSiteInformation, TYarvPersistent) {
 }
 
 void TQuarnSiteInformation::Assign(const TPersistent* source) {
-    auto* o = as<TQuarnSiteInformation>(source);
-    if (!o) {
-        TYarvPersistent::Assign(source);
-        return;
-    }
-    CompanyName = o->CompanyName;
-    Author = o->Author;
-    SiteName = o->SiteName;
-    SiteNumber = o->SiteNumber;
-    SpecialInstructions = o->SpecialInstructions;
-    Address1 = o->Address1;
-    Address2 = o->Address2;
-    City = o->City;
-    Zip = o->Zip;
-    Phone = o->Phone;
-    Fax = o->Fax;
-    State = o->State;
-    Country = o->Country;
+    if (!AssignPublished(*this, source)) TYarvPersistent::Assign(source);
 }
 
 void TQuarnSiteInformation::Clear() {
-    for (std::string* s : {&CompanyName, &Author, &SiteName, &SiteNumber, &SpecialInstructions, &Address1, &Address2,
-                           &City, &Zip, &Phone, &Fax, &State, &Country})
-        s->clear();
+    ResetPublished(*this);
 }
 
 }  // namespace vyn

@@ -11,6 +11,7 @@
 #include <framework/ini/ini_file.h>
 #include <framework/ini/ini_objects.h>
 #include <framework/persist/app_paths.h>
+#include <framework/properties/assign_published.h>
 
 namespace vyn {
 
@@ -43,24 +44,11 @@ VYN_IMPLEMENT_CLASS(TCompanyContact, TYarvPersistent) {
 }
 
 void TCompanyContact::Assign(const TPersistent* source) {
-    auto* o = as<TCompanyContact>(source);
-    if (!o) {
-        TYarvPersistent::Assign(source);
-        return;
-    }
-    if (o == this) return;
-    CompanyName = o->CompanyName;
-    Address1 = o->Address1;
-    Address2 = o->Address2;
-    City = o->City;
-    State = o->State;
-    Country = o->Country;
-    ZipCode = o->ZipCode;
-    Phone = o->Phone;
+    if (!AssignPublished(*this, source)) TYarvPersistent::Assign(source);
 }
 
 void TCompanyContact::Clear() {
-    for (std::string* s : {&CompanyName, &Address1, &Address2, &City, &State, &Country, &ZipCode, &Phone}) s->clear();
+    ResetPublished(*this);
 }
 
 void TCompanyContact::AddressText(std::string& text) const {
@@ -83,17 +71,12 @@ VYN_IMPLEMENT_CLASS(TSalesContact, TCompanyContact) {
 
 void TSalesContact::Assign(const TPersistent* source) {
     TCompanyContact::Assign(source);
-    auto* o = as<TSalesContact>(source);
-    if (!o || o == this) return;
-    Contact = o->Contact;
-    Fax = o->Fax;
-    Email = o->Email;
-    Title = o->Title;
+    AssignPublished(*this, source);
 }
 
 void TSalesContact::Clear() {
     TCompanyContact::Clear();
-    for (std::string* s : {&Contact, &Fax, &Email, &Title}) s->clear();
+    ResetPublished(*this);
 }
 
 // ---- TSalesContactInformation ----

@@ -1,4 +1,4 @@
-// assign_published.h - Assign of a record class from its published-property table.
+// assign_published.h - Assign and Clear of a record class from its published-property table.
 #pragma once
 
 #include <framework/properties/object.h>
@@ -22,5 +22,14 @@ template <class T> bool AssignPublished(T& dest, const TPersistent* source) {
     if (other != &dest) CopyDeclaredProperties(dest, *other, *T::StaticClass());
     return true;
 }
+
+/// Sets every published property that `cls` declares itself to its type's
+/// empty value, through its setter: the empty text, zero, False, the empty set,
+/// the first value of an enumeration. The same properties as
+/// CopyDeclaredProperties can be reset; others raise EPropertyError.
+void ResetDeclaredProperties(TObject& object, const TClass& cls);
+
+/// The Clear of a class whose reset values are exactly those empty values.
+template <class T> void ResetPublished(T& object) { ResetDeclaredProperties(object, *T::StaticClass()); }
 
 }  // namespace vyn

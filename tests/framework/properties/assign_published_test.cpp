@@ -127,6 +127,34 @@ TEST(AssignPublished, CopiesEveryDeclaredPropertyExactlyOverRandomValues) {
     }
 }
 
+TEST(AssignPublished, ResetEmptiesEveryDeclaredPropertyThroughItsSetter) {
+    std::mt19937_64 rng(99);
+    for (int round = 0; round < 50; ++round) {
+        TCopyRecord record;
+        fillRandom(record, rng);
+        const int base = record.FBaseValue;
+        ResetPublished(record);
+        SCOPED_TRACE(round);
+        EXPECT_EQ(record.FCount, 0);
+        EXPECT_EQ(record.FBig, 0);
+        EXPECT_EQ(record.FBand, sbC);
+        EXPECT_TRUE(record.FLetters.empty());
+        EXPECT_FALSE(record.FFlag);
+        EXPECT_EQ(record.FLetter, '\0');
+        EXPECT_EQ(record.FRatio, 0);
+        EXPECT_EQ(record.FWeight, 0);
+        EXPECT_EQ(record.FWide, 0);
+        EXPECT_EQ(record.FName, "");
+        EXPECT_EQ(record.FText, "");
+        EXPECT_EQ(record.textSets, 1);
+        EXPECT_EQ(record.FBaseValue, base);
+    }
+    TCopyWithObject holder;
+    holder.FCount = 3;
+    EXPECT_THROW(ResetDeclaredProperties(holder, *TCopyWithObject::StaticClass()), EPropertyError);
+    EXPECT_EQ(holder.FCount, 3);
+}
+
 TEST(AssignPublished, OtherClassesAndItselfLeaveTheObjectAsItWas) {
     std::mt19937_64 rng(7);
     TCopyRecord record;
