@@ -7,7 +7,7 @@
 #include <framework/ini/find_file.h>
 #include <framework/ini/persistent_storage.h>
 #include <framework/persist/persist_component.h>
-#include <framework/persist/persist_ini_bridge.h>
+#include <framework/persist/persist_ini_forms.h>
 #include <framework/persist/persistent.h>
 #include <framework/properties/collection.h>
 #include <framework/properties/ordinal_editors.h>
@@ -207,7 +207,7 @@ void readStrings(TObject* object, TYARVSectionINIFile& ini, TINISection& section
     }
 }
 
-// ---- the hooks behind TYarvPersistent's virtual INI operations ----
+// ---- the INI forms behind TYarvPersistent's virtual INI operations ----
 
 void persistentWrite(TYarvPersistent& object, TYARVSectionINIFile& ini, TINISection* section) {
     if (auto* list = as<TYarvPersistList>(&object)) writeList(*list, ini, section);
@@ -438,22 +438,42 @@ void LoadComponentFromINI(TComponent& component, const std::string& fileName, co
 
 // ---- start-up ----
 
+namespace {
+
+// What the persist library's objects and components do in INI form.
+class TIniForms final : public IPersistIniForms {
+public:
+    void WriteToINI(TYarvPersistent& object, TYARVSectionINIFile& ini, TINISection* section) override {
+        persistentWrite(object, ini, section);
+    }
+    void ReadFromINI(TYarvPersistent& object, TYARVSectionINIFile& ini, TINISection& section) override {
+        persistentRead(object, ini, section);
+    }
+    void SaveToINIFile(TYarvPersistent& object, const std::string& fileName, const std::string& prefix) override {
+        vyn::SaveToINIFile(object, fileName, prefix);
+    }
+    void LoadFromINIFile(TYarvPersistent& object, const std::string& fileName, const std::string& prefix) override {
+        vyn::LoadFromINIFile(object, fileName, prefix);
+    }
+    void ReadINIProperties(TYarvPersistent& object, TYARVSectionINIFile& ini, int sectionNumber) override {
+        vyn::ReadINIProperties(object, ini, sectionNumber);
+    }
+    void SaveComponentToINI(TYARVPersistComponent& component, const std::string& fileName,
+                            const std::string& section) override {
+        vyn::SaveComponentToINI(component, fileName, section);
+    }
+    void LoadComponentFromINI(TYARVPersistComponent& component, const std::string& fileName,
+                              const std::string& section) override {
+        vyn::LoadComponentFromINI(component, fileName, section);
+    }
+};
+
+}  // namespace
+
 void registerIniSupport() {
     static const bool done = [] {
-        auto& bridge = persistIniBridge();
-        bridge.writeToINI = persistentWrite;
-        bridge.readFromINI = persistentRead;
-        bridge.saveToINIFile = [](TYarvPersistent& o, const std::string& f, const std::string& p) { SaveToINIFile(o, f, p); };
-        bridge.loadFromINIFile = [](TYarvPersistent& o, const std::string& f, const std::string& p) {
-            LoadFromINIFile(o, f, p);
-        };
-        bridge.readINIProperties = [](TYarvPersistent& o, TYARVSectionINIFile& ini, int n) { ReadINIProperties(o, ini, n); };
-        bridge.componentSaveToINI = [](TYARVPersistComponent& c, const std::string& f, const std::string& p) {
-            SaveComponentToINI(c, f, p);
-        };
-        bridge.componentLoadFromINI = [](TYARVPersistComponent& c, const std::string& f, const std::string& p) {
-            LoadComponentFromINI(c, f, p);
-        };
+        static TIniForms forms;
+        SetPersistIniForms(&forms);
 
         auto& specials = TINISpecialProps::Instance();
         specials.Register(TPersistent::StaticClass(), WritePersistentToINI, ReadPersistentFromINI);

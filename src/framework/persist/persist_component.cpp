@@ -2,7 +2,7 @@
 #include <framework/persist/persist_component.h>
 
 #include <framework/persist/object_stream.h>
-#include <framework/persist/persist_ini_bridge.h>
+#include <framework/persist/persist_ini_forms.h>
 #include <framework/streams/stream.h>
 
 #include <framework/base/format.h>
@@ -85,15 +85,11 @@ void TYARVPersistComponent::SaveToStream(TStream& stream) const {
 }
 
 void TYARVPersistComponent::LoadFromINI(const std::string& fileName, const std::string& section) {
-    auto& hook = persistIniBridge().componentLoadFromINI;
-    if (!hook) throw EYarvException("INI support is not available");
-    hook(*this, fileName, section);
+    PersistIniForms().LoadComponentFromINI(*this, fileName, section);
 }
 
 void TYARVPersistComponent::SaveToINI(const std::string& fileName, const std::string& section) {
-    auto& hook = persistIniBridge().componentSaveToINI;
-    if (!hook) throw EYarvException("INI support is not available");
-    hook(*this, fileName, section);
+    PersistIniForms().SaveComponentToINI(*this, fileName, section);
 }
 
 }  // namespace vyn

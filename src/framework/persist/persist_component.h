@@ -33,7 +33,7 @@ public:
     virtual void LoadFromStream(TStream& stream);
     /// The signature when the class has one, then the component record.
     virtual void SaveToStream(TStream& stream) const;
-    /// INI forms; the INI library provides them (see persist_ini_bridge.h).
+    /// INI forms; the INI library provides them (see persist_ini_forms.h).
     virtual void LoadFromINI(const std::string& fileName, const std::string& section);
     virtual void SaveToINI(const std::string& fileName, const std::string& section);
 

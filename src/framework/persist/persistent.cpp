@@ -3,7 +3,7 @@
 #include <framework/persist/persistent.h>
 
 #include <framework/persist/object_stream.h>
-#include <framework/persist/persist_ini_bridge.h>
+#include <framework/persist/persist_ini_forms.h>
 #include <framework/persist/stream_tokenizer.h>
 #include <framework/streams/envelope.h>
 #include <framework/streams/stream.h>
@@ -18,18 +18,15 @@ namespace vyn {
 
 namespace {
 
-[[noreturn]] void iniNotAvailable() { throw EYarvException("INI support is not available"); }
-
-template <class F> F& iniHook(F& hook) {
-    if (!hook) iniNotAvailable();
-    return hook;
-}
+IPersistIniForms* installedIniForms = nullptr;
 
 }  // namespace
 
-TPersistIniBridge& persistIniBridge() {
-    static TPersistIniBridge bridge;
-    return bridge;
+void SetPersistIniForms(IPersistIniForms* forms) { installedIniForms = forms; }
+
+IPersistIniForms& PersistIniForms() {
+    if (!installedIniForms) throw EYarvException("INI support is not available");
+    return *installedIniForms;
 }
 
 TSignature makeSignature(std::string_view text) {
@@ -84,11 +81,11 @@ void TYarvPersistent::CreateItem(const std::string&, TObject*&, const TClass*) {
 void TYarvPersistent::ReaderError(const std::string&, bool& handled) { handled = true; }
 
 void TYarvPersistent::WriteToINI(TYARVSectionINIFile& ini, TINISection* section) {
-    iniHook(persistIniBridge().writeToINI)(*this, ini, section);
+    PersistIniForms().WriteToINI(*this, ini, section);
 }
 
 void TYarvPersistent::ReadFromINI(TYARVSectionINIFile& ini, TINISection& section) {
-    iniHook(persistIniBridge().readFromINI)(*this, ini, section);
+    PersistIniForms().ReadFromINI(*this, ini, section);
 }
 
 void TYarvPersistent::SetVersion(const std::string&) {}
@@ -171,17 +168,17 @@ void TYarvPersistent::SaveToFile(const std::string& fileName, const std::string&
 }
 
 void TYarvPersistent::SaveToINIFile(const std::string& fileName, const std::string& prefix) {
-    iniHook(persistIniBridge().saveToINIFile)(*this, fileName, prefix);
+    PersistIniForms().SaveToINIFile(*this, fileName, prefix);
 }
 
 void TYarvPersistent::LoadFromINIFile(const std::string& fileName, const std::string& prefix) {
-    iniHook(persistIniBridge().loadFromINIFile)(*this, fileName, prefix);
+    PersistIniForms().LoadFromINIFile(*this, fileName, prefix);
 }
 
 void TYarvPersistent::AfterINIHook() {}
 
 void TYarvPersistent::ReadINIProperties(TYARVSectionINIFile& ini, int sectionNumber) {
-    iniHook(persistIniBridge().readINIProperties)(*this, ini, sectionNumber);
+    PersistIniForms().ReadINIProperties(*this, ini, sectionNumber);
 }
 
 void TYarvPersistent::SaveToStreamEncryptedPlain(TStream& stream, const std::string& key) const {

@@ -60,7 +60,7 @@ public:
     virtual void CreateItem(const std::string& ident, TObject*& object, const TClass* cls);
     /// A property that cannot be read; the base answers handled (the entry is skipped).
     virtual void ReaderError(const std::string& message, bool& handled);
-    /// INI forms; the INI library provides them (see persist_ini_bridge.h).
+    /// INI forms; the INI library provides them (see persist_ini_forms.h).
     virtual void WriteToINI(TYARVSectionINIFile& ini, TINISection* section);
     virtual void ReadFromINI(TYARVSectionINIFile& ini, TINISection& section);
     virtual void SetVersion(const std::string& version);
