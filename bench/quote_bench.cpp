@@ -11,6 +11,7 @@
 #include <map>
 #include <string>
 
+#include <datasets/datasets_startup.h>
 #include <datasets/quote_dataset.h>
 #include <lom/quote_list.h>
 
@@ -84,4 +85,11 @@ BENCHMARK(BM_OpenQuotationDataset)->Arg(40000)->Unit(benchmark::kMillisecond)->U
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    vyn::startDatasets();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -12,9 +12,9 @@
 #include <datasets/dataset.h>
 #include <datasets/quote_dataset.h>
 #include <framework/base/paths.h>
-#include <framework/ini/framework_startup.h>
 #include <framework/persist/app_paths.h>
 #include <lom/quote_list.h>
+#include <planner/planner_startup.h>
 #include <report/quotation_report.h>
 #include <report/report_render.h>
 
@@ -24,7 +24,7 @@ using namespace vyn;
 
 struct Fixture {
     Fixture() {
-        startFramework();
+        startPlanner();
         initFrameworkPaths(executableFolder());  // the sample folder is copied beside the binaries
         container = std::make_unique<TDataContainer>(nullptr);
         TLOMQuoteList& q = container->QuoteDataset()->QuoteList();

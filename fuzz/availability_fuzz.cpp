@@ -11,6 +11,7 @@
 #include <container/data_container.h>
 #include <datasets/availability.h>
 #include <datasets/availability_wizard.h>
+#include <datasets/datasets_startup.h>
 #include <datasets/quote_dataset.h>
 #include <framework/base/platform.h>
 #include <lom/lom_node_data.h>
@@ -52,7 +53,7 @@ struct Tables {
     TObsoleteParts obsolete{nullptr};
     ChoosingWizard wizard;
     Tables() {
-        registerAvailabilityClasses();
+        startDatasets();
         // The obsolete parts the seed tables name (those of the explorer's test table among them).
         const char* const parts[][2] = {{"XF-18-OLD", "3400"}, {"XF-KIT-OLD", "260"}, {"MNT-OLD", "950"},
                                         {"PAD-OLD", "1900"},   {"OLD-A", "500"},      {"OLD-B", "100"}};

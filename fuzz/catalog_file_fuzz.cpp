@@ -32,7 +32,7 @@ void loadAndRead(TYARVBaseListComponent& list) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // The container registers the catalog classes, its editors and the sample's sizes table.
+    // The fuzzing folder starts every layer; the container loads the sample's sizes table.
     fuzz::fuzzContainer();
     static const std::string file = fuzz::fuzzAppFolder() + "data/input.dat";
     fuzz::writeInput(file, data, size);

@@ -11,8 +11,8 @@
 #include <container/data_container.h>
 #include <framework/base/numbers.h>
 #include <framework/base/platform.h>
-#include <framework/ini/framework_startup.h>
 #include <framework/persist/app_paths.h>
+#include <planner/planner_startup.h>
 
 #ifndef VYN_SAMPLE_DIR
 #error "fuzz_app.cpp needs VYN_SAMPLE_DIR, the sample application folder"
@@ -38,7 +38,7 @@ struct AppFolder {
         ::setenv("XDG_CONFIG_HOME", (base / "config").c_str(), 1);
         ::setenv("XDG_DATA_HOME", (base / "share").c_str(), 1);
         setPlatform(&platform);
-        startFramework();
+        startPlanner();
         initFrameworkPaths(root);
     }
     ~AppFolder() {

@@ -26,7 +26,6 @@
 #include <datasets/quote_dataset.h>
 #include <framework/base/paths.h>
 #include <framework/base/platform.h>
-#include <framework/ini/framework_startup.h>
 #include <framework/persist/object_stream.h>
 #include <framework/persist/stream_tokenizer.h>
 #include <lom/contact_info.h>
@@ -35,6 +34,7 @@
 #include <lom/quote_list.h>
 #include <lom/sales_contact.h>
 #include <planner/planner_controller.h>
+#include <planner/planner_startup.h>
 
 #include "fuzz_records.h"
 
@@ -247,11 +247,8 @@ int main(int argc, char** argv) {
     const std::string dir = IncludeTrailingPathDelimiter(argv[2]);
     TRecordingPlatform platform;
     setPlatform(&platform);
-    startFramework();
+    startPlanner();
     fuzz::registerFuzzRecords();
-    registerDiscountClasses();
-    registerSalesContactClasses();
-    registerAvailabilityClasses();
     TDataContainer container(nullptr);
     int stale = 0;
     for (const Profile& p : profiles(container)) {

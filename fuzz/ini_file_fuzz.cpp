@@ -16,6 +16,7 @@
 #include <framework/ini/ini_sections.h>
 #include <framework/persist/app_paths.h>
 #include <framework/properties/string_list.h>
+#include <lom/lom_startup.h>
 #include <lom/sales_contact.h>
 #include <rules/explorer_window_rules.h>
 
@@ -44,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace vyn;
     static const bool started = [] {
         fuzz::fuzzAppFolder();
-        registerSalesContactClasses();
+        startLom();
         return true;
     }();
     (void)started;

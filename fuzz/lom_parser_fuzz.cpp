@@ -6,9 +6,12 @@
 
 #include <framework/base/text.h>
 #include <lom/lom_container.h>
+#include <lom/lom_startup.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace vyn;
+    static const bool started = (startLom(), true);
+    (void)started;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     TLOMNoLoadContainer db;
     int errors = 0;

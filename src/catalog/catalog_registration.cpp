@@ -11,10 +11,9 @@
 
 namespace vyn {
 
+namespace {
+
 void registerCatalogClasses() {
-    static bool done = false;
-    if (done) return;
-    done = true;
     RegisterClasses({
         // bases
         TKerrowPart::StaticClass(), TVynDataList::StaticClass(), TKerrowPartList::StaticClass(),
@@ -56,10 +55,6 @@ void registerCatalogClasses() {
 }
 
 void registerCatalogEditors() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    registerStandardPropertyEditors();
 
     const TTypeInfo* size = TypeInfo<TAntennaSize>();
     const TTypeInfo* boolean = ti::Boolean();
@@ -108,6 +103,18 @@ void registerCatalogEditors() {
     reg(TypeInfo<TMotorVoltage>(), TVynMotorData::StaticClass(), "Voltage",
         TMotorVoltagePropertyEditor::StaticClass());
     reg(TypeInfo<TCableType>(), TIFLCable::StaticClass(), "CableType", TCableTypeDFPE::StaticClass());
+}
+
+}  // namespace
+
+void startCatalog() {
+    static const bool done = [] {
+        registerStandardPropertyEditors();
+        registerCatalogClasses();
+        registerCatalogEditors();
+        return true;
+    }();
+    (void)done;
 }
 
 }  // namespace vyn

@@ -1,15 +1,12 @@
-// catalog_registration.h - start-up registrations of the catalog: its classes
-// (created by name from streams and descriptions) and its field editors.
+// catalog_registration.h - the catalog's start-up: its classes (created by name
+// from streams and descriptions) and its field editors.
 #pragma once
 
 namespace vyn {
 
-/// Registers every catalog record, list and component class and the catalog
-/// editor classes. Runs once; later calls do nothing.
-void registerCatalogClasses();
-
-/// Registers the catalog field editors (after the framework's own, which it
-/// makes sure of), before any data file is loaded. Runs once.
-void registerCatalogEditors();
+/// Registers the framework's standard editors, then every catalog record, list
+/// and component class and the catalog's field editors. The catalog's one
+/// start-up call, made before any data file is loaded; later calls do nothing.
+void startCatalog();
 
 }  // namespace vyn

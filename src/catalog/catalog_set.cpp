@@ -4,7 +4,6 @@
 #include <catalog/accessory_tables.h>
 #include <catalog/antenna_sizes.h>
 #include <catalog/antenna_tables.h>
-#include <catalog/catalog_registration.h>
 #include <catalog/description_tables.h>
 #include <catalog/image_tables.h>
 #include <catalog/options_data.h>
@@ -64,8 +63,6 @@ TComponent* createCatalogComponent(TComponent* owner, const TCatalogComponentSpe
 }
 
 TCatalogSet::TCatalogSet(TComponent* owner) : TComponent(owner) {
-    registerCatalogClasses();
-    registerCatalogEditors();
     for (const TCatalogComponentSpec& spec : catalogComponentSpecs()) createCatalogComponent(this, spec);
     FController = new TYARVListController(this);
     FController->SetName("YARVListController1");

@@ -4,8 +4,8 @@
 #include <framework/base/exceptions.h>
 #include <framework/base/paths.h>
 #include <framework/base/platform.h>
-#include <framework/ini/framework_startup.h>
 #include <framework/persist/app_paths.h>
+#include <planner/planner_startup.h>
 
 #include <iostream>
 
@@ -29,11 +29,11 @@ int main(int argc, char** argv) {
     app.add_option("--root", root, "Application folder (holding data/, images/, Discounts/)")
         ->check(CLI::ExistingDirectory);
     // Runs after parsing and before the chosen command: the application folder
-    // and the framework's registrations are in place for every command.
+    // and every layer's registrations are in place for every command.
     app.parse_complete_callback([&] {
         ctx.root = root.empty() ? executableFolder() : IncludeTrailingPathDelimiter(normalizePath(root));
         initFrameworkPaths(ctx.root);
-        startFramework();
+        startPlanner();
     });
 
     addAllCommands(app, ctx);

@@ -6,7 +6,6 @@
 #include <catalog/accessory_tables.h>
 #include <catalog/antenna_sizes.h>
 #include <catalog/antenna_tables.h>
-#include <catalog/catalog_registration.h>
 #include <catalog/catalog_set.h>
 #include <catalog/description_tables.h>
 #include <catalog/options_data.h>
@@ -68,11 +67,6 @@ void setMakersOwnCompany(TCompanyContact& entity) {
 
 TDataContainer::TDataContainer(TComponent* owner, TListStartLoad onListStart, TListStatus onStatus)
     : TComponent(owner) {
-    registerCatalogClasses();
-    registerCatalogEditors();
-    registerQuoteClasses();
-    registerPlannerClasses();
-    registerSalesContactClasses();
     SetName("DataContainer");
     RegisterGlobalComponent(this);
 

@@ -210,9 +210,6 @@ void applyUsualSettings(TAvailabilityCodes& codes) {
 }
 
 void registerAvailabilityClasses() {
-    static bool done = false;
-    if (done) return;
-    done = true;
     RegisterClasses({TAvailabilityCode::StaticClass(), TAvailabilityCodeList::StaticClass(),
                      TAvailabilityCodes::StaticClass(), TLOMAvailEntry::StaticClass(), TGroup::StaticClass(),
                      TNoneGroup::StaticClass(), TDeletedGroup::StaticClass()});

@@ -115,7 +115,8 @@ private:
 /// under rpCommonFiles, not required, not loaded on its own.
 void applyUsualSettings(TAvailabilityCodes& codes);
 
-/// Registers the availability classes for streams and data files (once).
+/// Registers the availability classes for streams and data files. Part of
+/// startDatasets (datasets_startup.h).
 void registerAvailabilityClasses();
 
 }  // namespace vyn

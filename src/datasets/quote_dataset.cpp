@@ -211,10 +211,6 @@ void TQuoteSchedulePropertyEditor::GetValues(const TGetStrProc& proc) const {
 }
 
 void registerDatasetClasses() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    registerAvailabilityClasses();
     RegisterClasses({TClipStrings::StaticClass(), TQuoteDataset::StaticClass(), TAttachPropDataSet::StaticClass(),
                      TDataSource::StaticClass(), TQuoteSchedulePropertyEditor::StaticClass()});
     const TClass* qds = TQuoteDataset::StaticClass();

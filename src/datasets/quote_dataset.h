@@ -100,8 +100,8 @@ public:
     void GetValues(const TGetStrProc& proc) const override;
 };
 
-/// Registers the dataset and availability classes for streams and the quote
-/// dataset's schedule editor (once).
+/// Registers the dataset classes for streams and the quote dataset's schedule
+/// editor. Part of startDatasets (datasets_startup.h).
 void registerDatasetClasses();
 
 }  // namespace vyn

@@ -29,7 +29,7 @@ VYN_IMPLEMENT_CLASS(TAddChargesData, TYARVBaseListComponent) {
     b.prop("LOMNodeData", &TAddChargesData::LOMNodeData, &TAddChargesData::SetLOMNodeData);
 }
 
-TAddChargesData::TAddChargesData(TComponent* owner) : TCatalogListComponent(owner) { registerChargeClasses(); }
+TAddChargesData::TAddChargesData(TComponent* owner) : TCatalogListComponent(owner) {}
 
 TAddChargesData::~TAddChargesData() { SetLOMNodeData(nullptr); }
 

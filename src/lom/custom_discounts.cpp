@@ -43,11 +43,7 @@ VYN_IMPLEMENT_CLASS(TCustomDiscount, TYarvPersistList) {
     b.prop("ExpirationDate", &D::ExpirationDate, &D::SetExpirationDate, ti::TDateTime());
 }
 
-TCustomDiscount::TCustomDiscount(bool ownsItems) : TYarvPersistList(ownsItems), FExpirationDate(Now()) {
-    // A schedule file names its classes by their aliases; reading one needs them
-    // even when no database exists yet.
-    registerDiscountClasses();
-}
+TCustomDiscount::TCustomDiscount(bool ownsItems) : TYarvPersistList(ownsItems), FExpirationDate(Now()) {}
 
 void TCustomDiscount::GetSignature(TSignature& signature) const { signature = makeSignature("WKDU\xAA" "DKW"); }
 
@@ -217,10 +213,6 @@ void TLOMNodeData::EditDiscounts(int ActivePage, const std::bitset<256>& Visible
 }
 
 void registerDiscountClasses() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    registerLomEditors();
     RegisterClasses({TDiscount::StaticClass(), TCustomDiscount::StaticClass(), TPartDiscountItem::StaticClass(),
                      TNodeDiscountItem::StaticClass()});
     RegisterClassAlias(TDiscount::StaticClass(), "TDIS");

@@ -140,7 +140,7 @@ private:
 };
 
 /// Registers the schedule classes for streaming, by name and by their aliases
-/// "TDIS", "TPDI", "TNDI", "TCD" (once; later calls do nothing).
+/// "TDIS", "TPDI", "TNDI", "TCD". Part of startLom (lom_startup.h).
 void registerDiscountClasses();
 
 }  // namespace vyn

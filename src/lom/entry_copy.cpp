@@ -68,7 +68,6 @@ TEntryCopyController::TEntryCopyController(TComponent* owner)
       FAvailable(std::make_unique<TStringList>()),
       FCaptions(std::make_unique<TStringList>()),
       FEntry(std::make_unique<TLOMClipBoardEntry>()) {
-    registerQuoteClasses();
     if (!gController) gController = this;
 }
 

@@ -57,7 +57,6 @@ TLOMContainer::TLOMContainer() : TLOMContainer(false) {
 
 TLOMContainer::TLOMContainer(bool) : TYARVObjectList(false), FRoot(std::make_unique<TLOMBaseNode>()),
                                      FParts(std::make_unique<TLOMPartList>()) {
-    registerLomClasses();
     allEntryFields(FFields);
 }
 

@@ -82,10 +82,6 @@ void setDocumentList(TStrings& list, std::string_view value) {
 }
 
 void registerLomClasses() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    registerStandardPropertyEditors();
     RegisterClasses({TLOMEntry::StaticClass(), TLOMPartList::StaticClass(), TPartNoPropertyEditor::StaticClass(),
                      TBaseLOMEntryPropertyEditor::StaticClass()});
     RegisterPropertyEditor(ti::TPartNumber(), TBasePartEntry::StaticClass(), "PartNo",

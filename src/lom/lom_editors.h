@@ -34,7 +34,7 @@ void setCommaText(TStrings& list, std::string_view text);
 void setDocumentList(TStrings& list, std::string_view value);
 
 /// Registers the entry classes, the node container's stream classes and the
-/// editors above (once; later calls do nothing).
+/// editors above. Part of startLom (lom_startup.h).
 void registerLomClasses();
 
 }  // namespace vyn

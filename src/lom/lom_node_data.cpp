@@ -58,8 +58,6 @@ VYN_IMPLEMENT_CLASS(TLOMNodeData, TYARVBaseListComponent) {
 }
 
 TLOMNodeData::TLOMNodeData(TComponent* owner) : TYARVBaseListComponent(owner) {
-    registerLomClasses();
-    registerDiscountClasses();
     FCustomDiscounts = std::make_unique<TCustomDiscounts>(this);
     FSchedule = "Default";
     FLOMFields = std::make_unique<TStringList>();

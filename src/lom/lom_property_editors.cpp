@@ -97,9 +97,6 @@ void TDelimeterPE::GetValues(const TGetStrProc& proc) const {
 }
 
 void registerLomEditors() {
-    static bool done = false;
-    if (done) return;
-    done = true;
     const TClass* db = TLOMNodeData::StaticClass();
     RegisterClasses({TSchedulePropertyEditor::StaticClass(), TCurrencyTypePE::StaticClass(),
                      TDelimeterPE::StaticClass()});

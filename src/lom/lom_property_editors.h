@@ -54,7 +54,7 @@ std::string DelimiterName(char c);
 /// The character of a name (ignoring case); 0 when it matches none.
 char DelimiterFromName(const std::string& name);
 
-/// Registers the three editors (once).
+/// Registers the three editors. Part of startLom (lom_startup.h).
 void registerLomEditors();
 
 }  // namespace vyn

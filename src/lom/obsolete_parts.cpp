@@ -21,7 +21,6 @@ VYN_IMPLEMENT_CLASS(TObsoletePartList, TBasePartList) {}
 VYN_IMPLEMENT_CLASS(TObsoleteParts, TKerrowDataListComponent) {}
 
 TObsoleteParts::TObsoleteParts(TComponent* owner) : TKerrowDataListComponent(owner) {
-    registerChargeClasses();
     TObsoleteParts::CreateList();
 }
 
@@ -34,9 +33,6 @@ void applyUsualSettings(TObsoleteParts& parts) {
 }
 
 void registerChargeClasses() {
-    static bool done = false;
-    if (done) return;
-    done = true;
     RegisterClasses({TAddCharges::StaticClass(), TAddChargesList::StaticClass(), TAddChargesData::StaticClass(),
                      TObsoletePart::StaticClass(), TObsoletePartList::StaticClass(),
                      TObsoleteParts::StaticClass()});

@@ -34,7 +34,7 @@ public:
 /// in "data\" under rpCommonFiles.
 void applyUsualSettings(TObsoleteParts& parts);
 
-/// Registers the charge and obsolete-part classes (once).
+/// Registers the charge and obsolete-part classes. Part of startLom (lom_startup.h).
 void registerChargeClasses();
 
 }  // namespace vyn

@@ -42,9 +42,7 @@ TDateTime fileDate(const std::string& fileName) {
 VYN_IMPLEMENT_CLASS(TQuoteList, TYarvPersistList) {}
 
 TQuoteList::TQuoteList(bool ownsItems)
-    : TYarvPersistList(ownsItems), FContactInfo(std::make_unique<TContactInformation>()) {
-    registerQuoteClasses();
-}
+    : TYarvPersistList(ownsItems), FContactInfo(std::make_unique<TContactInformation>()) {}
 
 TQuoteList::~TQuoteList() {
     FDestroying = true;
@@ -273,10 +271,6 @@ void TLOMQuoteList::Assign(const TPersistent* source) {
 }
 
 void registerQuoteClasses() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    registerLomClasses();
     RegisterClasses({TLOMQuoteEntry::StaticClass(), TLOMQuoteList::StaticClass(),
                      TQuarnSiteInformation::StaticClass(), TQuoteList::StaticClass(),
                      TContactInformation::StaticClass(), TContactInformationList::StaticClass(),

@@ -155,7 +155,7 @@ private:
 };
 
 /// Registers the quote classes for streaming, the copy classes and the
-/// delimiter editor (once; later calls do nothing).
+/// delimiter editor. Part of startLom (lom_startup.h).
 void registerQuoteClasses();
 
 }  // namespace vyn

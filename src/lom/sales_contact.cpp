@@ -3,7 +3,6 @@
 #include <lom/sales_contact.h>
 
 #include <map>
-#include <mutex>
 
 #include <framework/base/paths.h>
 #include <framework/base/platform.h>
@@ -288,11 +287,8 @@ TSalesContactWindow FindSalesContactWindow(const std::string& className) {
 }
 
 void registerSalesContactClasses() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        RegisterClasses({TSalesContact::StaticClass(), TCompanyContact::StaticClass(),
-                         TSalesContactInformation::StaticClass()});
-    });
+    RegisterClasses(
+        {TSalesContact::StaticClass(), TCompanyContact::StaticClass(), TSalesContactInformation::StaticClass()});
 }
 
 }  // namespace vyn

@@ -163,7 +163,7 @@ void RegisterSalesContactWindow(const std::string& className, TSalesContactWindo
 /// The window registered under that name (ASCII case ignored); empty when none.
 TSalesContactWindow FindSalesContactWindow(const std::string& className);
 
-/// Registers the sales contact's stream classes (idempotent).
+/// Registers the sales contact's stream classes. Part of startLom (lom_startup.h).
 void registerSalesContactClasses();
 
 }  // namespace vyn

@@ -201,7 +201,6 @@ TVynPlannerController2::TVynPlannerController2(TComponent* owner)
     : TBaseVynPlannerController(owner),
       FStandardOptions(std::make_unique<TPartList>()),
       FStandardSpares(std::make_unique<TPartList>()) {
-    registerPlannerClasses();
     FOptions.fill(oaAddAsOption);
 }
 
@@ -636,12 +635,8 @@ bool TVynPlannerController2::CheckDataConnections(TStrings& list) const {
 }
 
 void registerPlannerClasses() {
-    static const bool done = [] {
-        RegisterClasses({TPart::StaticClass(), TPartList::StaticClass(), TBaseVynPlannerController::StaticClass(),
-                         TVynPlannerController2::StaticClass()});
-        return true;
-    }();
-    (void)done;
+    RegisterClasses({TPart::StaticClass(), TPartList::StaticClass(), TBaseVynPlannerController::StaticClass(),
+                     TVynPlannerController2::StaticClass()});
 }
 
 }  // namespace vyn

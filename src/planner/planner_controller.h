@@ -464,7 +464,7 @@ int CompareQuoteEntries(const TLOMQuoteEntry* a, const TLOMQuoteEntry* b);
 /// Sorts a quote list with CompareQuoteEntries.
 void sortQuote(TQuoteList& list);
 
-/// Registers the planner classes for streaming (once).
+/// Registers the planner classes for streaming. Part of startPlanner (planner_startup.h).
 void registerPlannerClasses();
 
 }  // namespace vyn

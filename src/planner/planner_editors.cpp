@@ -5,7 +5,6 @@
 #include <array>
 
 #include <catalog/antenna_sizes.h>
-#include <catalog/catalog_registration.h>
 #include <framework/base/exceptions.h>
 #include <framework/base/format.h>
 #include <framework/base/numbers.h>
@@ -448,61 +447,55 @@ void registerPaperSizeEditor(const TClass* scalerClass) {
 }
 
 void registerPlannerEditors() {
-    static const bool done = [] {
-        registerCatalogEditors();
-        registerPlannerClasses();
-        RegisterClasses({
-            TAntennaSizePropertyEditor::StaticClass(), TTypeApproval2PropertyEditor::StaticClass(),
-            TVyn2BandPropertyEditor::StaticClass(), TVyn2Polarization::StaticClass(), TVyn2Feed::StaticClass(),
-            TAntennaSelectionPE::StaticClass(), TSnowShieldPE::StaticClass(),
-            TMotorSpeedPropertyEditor::StaticClass(), TMotorTracking2::StaticClass(),
-            TMotorVoltagePE2::StaticClass(), TMotorUpdradePE::StaticClass(), TOptionAdd::StaticClass(),
-            TDehydratorVoltagePE::StaticClass(), TMotorSpeedPE::StaticClass(), TFeedHeaterPE::StaticClass(),
-            TDeIcePE::StaticClass(), TDeIceTypePE::StaticClass(), TDeIceOptions::StaticClass(),
-            TAntiIceControllerPE::StaticClass(), TCableRunTypePE::StaticClass(),
-            TCableLengthPropertyEditor::StaticClass(), TNumberOfRunsPE::StaticClass(),
-            TDiscountPropertyEditor::StaticClass(), TSaveFileNamePE::StaticClass(), TPaperSizePE::StaticClass(),
-        });
-        const TClass* planner = TVynPlannerController2::StaticClass();
-        auto reg = [planner](const TTypeInfo* type, const char* name, const TClass* editor) {
-            RegisterPropertyEditor(type, planner, name, editor);
-        };
-        const TTypeInfo* part = ti::TPartNumber();
-        reg(part, "SnowShield", TSnowShieldPE::StaticClass());
-        reg(TypeInfo<TTypeApproval>(), "TypeApproval", TTypeApproval2PropertyEditor::StaticClass());
-        reg(TypeInfo<TBand>(), "Band", TVyn2BandPropertyEditor::StaticClass());
-        reg(TypeInfo<TPolarization>(), "Polarization", TVyn2Polarization::StaticClass());
-        reg(part, "FeedSystem", TVyn2Feed::StaticClass());
-        for (const char* name : {"MotorCableLength", "DeIceControllerCable", "TransmitWaveGuide", "ReceiveRFCable",
-                                 "LBand50Ohm", "LBand75Ohm", "LBandCableLength", "DehydratorTubeLength"})
-            reg(TypeInfo<int>(), name, TCableLengthPropertyEditor::StaticClass());
-        reg(ti::TFileName(), "", TSaveFileNamePE::StaticClass());
-        reg(TypeInfo<double>(), "", TDiscountPropertyEditor::StaticClass());
-        reg(TypeInfo<TDeIce>(), "DeIce", TDeIcePE::StaticClass());
-        reg(part, "DeIceOptions", TDeIceOptions::StaticClass());
-        reg(part, "AntiIceController", TAntiIceControllerPE::StaticClass());
-        for (const char* name : {"LightningRod", "OceanPackaging", "EmergencyLight", "LNASupportKit", "FeedWindow",
-                                 "LMKDSSpareKit", "MKHXSpareMotor"})
-            reg(TypeInfo<TVyn2OptionAdd>(), name, TOptionAdd::StaticClass());
-        reg(TypeInfo<TPipeMount>(), "PipeMount", TPipeMountPE::StaticClass());
-        reg(TypeInfo<TVyn2DeIceType>(), "DeIceType", TDeIceTypePE::StaticClass());
-        reg(TypeInfo<TVynAntennaMotorization>(), "Motorization", TMotorSpeedPE::StaticClass());
-        reg(TypeInfo<TDehydratorVoltage>(), "DehydratorVoltage", TDehydratorVoltagePE::StaticClass());
-        reg(TypeInfo<TVyn2MotorTracking>(), "MotorTracking", TMotorTracking2::StaticClass());
-        reg(TypeInfo<TMotorVoltage>(), "MotorVoltage", TMotorVoltagePE2::StaticClass());
-        reg(TypeInfo<TVyn2ReflectorHeater>(), "ReflectorHeater", TReflectorHeaterPE2::StaticClass());
-        reg(TypeInfo<TVyn2MotorUpgrade>(), "MotorUpgrade", TMotorUpdradePE::StaticClass());
-        reg(TypeInfo<TVyn2FeedHeater>(), "FeedHeater", TFeedHeaterPE::StaticClass());
-        reg(TypeInfo<bool>(), "PrintToQuote", TYesNoPE::StaticClass());
-        reg(part, "AntennaSelection", TAntennaSelectionPE::StaticClass());
-        for (const char* name : {"TransmitWaveGuideRuns", "LBand50OhmRuns", "LBand75OhmRuns", "LBandCableRuns"})
-            reg(TypeInfo<int>(), name, TNumberOfRunsPE::StaticClass());
-        reg(TypeInfo<TAntennaSize>(), "AntennaSize", TAntennaSizePropertyEditor::StaticClass());
-        reg(TypeInfo<TMotorSpeed>(), "MotorSpeed", TMotorSpeedPropertyEditor::StaticClass());
-        reg(TypeInfo<TCableRunType>(), "CableRunType", TCableRunTypePE::StaticClass());
-        return true;
-    }();
-    (void)done;
+    RegisterClasses({
+        TAntennaSizePropertyEditor::StaticClass(), TTypeApproval2PropertyEditor::StaticClass(),
+        TVyn2BandPropertyEditor::StaticClass(), TVyn2Polarization::StaticClass(), TVyn2Feed::StaticClass(),
+        TAntennaSelectionPE::StaticClass(), TSnowShieldPE::StaticClass(),
+        TMotorSpeedPropertyEditor::StaticClass(), TMotorTracking2::StaticClass(),
+        TMotorVoltagePE2::StaticClass(), TMotorUpdradePE::StaticClass(), TOptionAdd::StaticClass(),
+        TDehydratorVoltagePE::StaticClass(), TMotorSpeedPE::StaticClass(), TFeedHeaterPE::StaticClass(),
+        TDeIcePE::StaticClass(), TDeIceTypePE::StaticClass(), TDeIceOptions::StaticClass(),
+        TAntiIceControllerPE::StaticClass(), TCableRunTypePE::StaticClass(),
+        TCableLengthPropertyEditor::StaticClass(), TNumberOfRunsPE::StaticClass(),
+        TDiscountPropertyEditor::StaticClass(), TSaveFileNamePE::StaticClass(), TPaperSizePE::StaticClass(),
+    });
+    const TClass* planner = TVynPlannerController2::StaticClass();
+    auto reg = [planner](const TTypeInfo* type, const char* name, const TClass* editor) {
+        RegisterPropertyEditor(type, planner, name, editor);
+    };
+    const TTypeInfo* part = ti::TPartNumber();
+    reg(part, "SnowShield", TSnowShieldPE::StaticClass());
+    reg(TypeInfo<TTypeApproval>(), "TypeApproval", TTypeApproval2PropertyEditor::StaticClass());
+    reg(TypeInfo<TBand>(), "Band", TVyn2BandPropertyEditor::StaticClass());
+    reg(TypeInfo<TPolarization>(), "Polarization", TVyn2Polarization::StaticClass());
+    reg(part, "FeedSystem", TVyn2Feed::StaticClass());
+    for (const char* name : {"MotorCableLength", "DeIceControllerCable", "TransmitWaveGuide", "ReceiveRFCable",
+                             "LBand50Ohm", "LBand75Ohm", "LBandCableLength", "DehydratorTubeLength"})
+        reg(TypeInfo<int>(), name, TCableLengthPropertyEditor::StaticClass());
+    reg(ti::TFileName(), "", TSaveFileNamePE::StaticClass());
+    reg(TypeInfo<double>(), "", TDiscountPropertyEditor::StaticClass());
+    reg(TypeInfo<TDeIce>(), "DeIce", TDeIcePE::StaticClass());
+    reg(part, "DeIceOptions", TDeIceOptions::StaticClass());
+    reg(part, "AntiIceController", TAntiIceControllerPE::StaticClass());
+    for (const char* name : {"LightningRod", "OceanPackaging", "EmergencyLight", "LNASupportKit", "FeedWindow",
+                             "LMKDSSpareKit", "MKHXSpareMotor"})
+        reg(TypeInfo<TVyn2OptionAdd>(), name, TOptionAdd::StaticClass());
+    reg(TypeInfo<TPipeMount>(), "PipeMount", TPipeMountPE::StaticClass());
+    reg(TypeInfo<TVyn2DeIceType>(), "DeIceType", TDeIceTypePE::StaticClass());
+    reg(TypeInfo<TVynAntennaMotorization>(), "Motorization", TMotorSpeedPE::StaticClass());
+    reg(TypeInfo<TDehydratorVoltage>(), "DehydratorVoltage", TDehydratorVoltagePE::StaticClass());
+    reg(TypeInfo<TVyn2MotorTracking>(), "MotorTracking", TMotorTracking2::StaticClass());
+    reg(TypeInfo<TMotorVoltage>(), "MotorVoltage", TMotorVoltagePE2::StaticClass());
+    reg(TypeInfo<TVyn2ReflectorHeater>(), "ReflectorHeater", TReflectorHeaterPE2::StaticClass());
+    reg(TypeInfo<TVyn2MotorUpgrade>(), "MotorUpgrade", TMotorUpdradePE::StaticClass());
+    reg(TypeInfo<TVyn2FeedHeater>(), "FeedHeater", TFeedHeaterPE::StaticClass());
+    reg(TypeInfo<bool>(), "PrintToQuote", TYesNoPE::StaticClass());
+    reg(part, "AntennaSelection", TAntennaSelectionPE::StaticClass());
+    for (const char* name : {"TransmitWaveGuideRuns", "LBand50OhmRuns", "LBand75OhmRuns", "LBandCableRuns"})
+        reg(TypeInfo<int>(), name, TNumberOfRunsPE::StaticClass());
+    reg(TypeInfo<TAntennaSize>(), "AntennaSize", TAntennaSizePropertyEditor::StaticClass());
+    reg(TypeInfo<TMotorSpeed>(), "MotorSpeed", TMotorSpeedPropertyEditor::StaticClass());
+    reg(TypeInfo<TCableRunType>(), "CableRunType", TCableRunTypePE::StaticClass());
 }
 
 }  // namespace vyn

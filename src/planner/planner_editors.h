@@ -1,7 +1,7 @@
 // planner_editors.h - the planner controller's value editors: which values each
 // selection may take in the controller's current state, and the words shown for them.
 //
-//   registerPlannerEditors();                       // once, at start-up
+//   startPlanner();                                 // once, at start-up
 //   auto ed = CreatePropertyEditor(planner, GetPropInfo(planner, "Band"));
 //   ed->GetValues([](const std::string& band) { ... });   // "C-Band", "Ku-Band"
 #pragma once
@@ -243,7 +243,8 @@ public:
     TPropertyAttributes GetAttributes() const override { return paValueList | paReadOnly; }
 };
 
-/// Registers the planner controller's editors (once; the catalog's editors first).
+/// Registers the planner controller's editors. Part of startPlanner
+/// (planner_startup.h), which registers the catalog's editors first.
 void registerPlannerEditors();
 /// Registers TPaperSizePE for the "PaperSize" property of the report's scaler class.
 void registerPaperSizeEditor(const TClass* scalerClass);

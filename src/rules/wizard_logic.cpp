@@ -147,7 +147,6 @@ const std::vector<TWizardControlSpec>& wizardControls() {
 
 TVynWizardLogic::TVynWizardLogic(TDataContainer& container, TWizardControlFactory makeControl)
     : container_(container), form_(std::make_unique<TComponent>(nullptr)) {
-    registerPlannerEditors();
     form_->SetName("frmVynWizard");
     for (const char* name : {kRunsLabelWaveGuide, kRunsLabelCable, kDeIcingLabel, kFeedMessage, kMotorizationPanel,
                              kMotorizationMessage, kMotorizationQuestion, kDehydratorMessage})

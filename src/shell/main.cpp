@@ -13,8 +13,8 @@
 #include <controls/qt_text.h>
 #include <explorer/availability_code_wizard.h>
 #include <framework/base/paths.h>
-#include <framework/ini/framework_startup.h>
 #include <framework/persist/app_paths.h>
+#include <planner/planner_startup.h>
 #include <shell/explorer_window.h>
 #include <shell/main_form.h>
 #include <shell/message_form.h>
@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
                                              QDir(args.value(root)).absolutePath())))
                                        : executableFolder();
         initFrameworkPaths(folder);
-        startFramework();
+        startPlanner();
         registerSalesContactDialog();
 
         TStartup start = startVynPlanner(wizardWindows);

@@ -18,7 +18,6 @@
 namespace vyn {
 namespace {
 
-using testing::registerCatalog;
 
 struct RegistrationCase {
     const TClass* cls;
@@ -27,7 +26,6 @@ struct RegistrationCase {
 };
 
 TEST(CatalogEditorRegistrations, EachFieldFindsItsEditor) {
-    registerCatalog();
     const RegistrationCase cases[] = {
         {TVynMotorData::StaticClass(), "Size", "TAntennaSizeDataFilePropertyEditor"},
         {TVynAntennaData::StaticClass(), "Size", "TAntennaSizeDataFilePropertyEditor"},
@@ -86,10 +84,7 @@ struct ValueCase {
     bool raises = false;
 };
 
-class CatalogFieldTextTest : public ::testing::TestWithParam<ValueCase> {
-protected:
-    void SetUp() override { registerCatalog(); }
-};
+class CatalogFieldTextTest : public ::testing::TestWithParam<ValueCase> {};
 
 TEST_P(CatalogFieldTextTest, StoresTheValueOrRaises) {
     const ValueCase& c = GetParam();
@@ -176,7 +171,6 @@ INSTANTIATE_TEST_SUITE_P(
                   "Invalid property value [Ku] in TEnumProperty", true}));
 
 TEST(CatalogSizeEditor, DoesNothingWhileNoSizesAreRegistered) {
-    registerCatalog();
     ASSERT_EQ(antennaSizes(), nullptr);
     TVynFeedData record;
     record.FSize = as37Meter;
@@ -186,7 +180,6 @@ TEST(CatalogSizeEditor, DoesNothingWhileNoSizesAreRegistered) {
 }
 
 TEST(CatalogSizeEditor, RegistrationFollowsTheFirstLoadedComponentUntilItGoes) {
-    registerCatalog();
     auto first = std::make_unique<testing::RegisteredSizes>(testing::standardSizes());
     {
         testing::RegisteredSizes second({{"Other", as93Meter}});
@@ -205,7 +198,6 @@ struct ListedCase {
 };
 
 TEST(CatalogEditorTexts, ValuesAndCurrentText) {
-    registerCatalog();
     const ListedCase cases[] = {
         {TAntennaIFL::StaticClass(), "IFLCable", {"NOTREQUIRED", "REQUIRED"}, "NOTREQUIRED"},
         {THotAirDeIce::StaticClass(), "Feedheater_Incl", {"No", "Yes"}, "No"},
@@ -231,7 +223,6 @@ TEST(CatalogEditorTexts, ValuesAndCurrentText) {
 }
 
 TEST(CatalogEditorTexts, ReadableEnumerationEditorsAreChosenFromAList) {
-    registerCatalog();
     TAntennaMountData record;
     auto editor = CreatePropertyEditor(&record, GetPropInfo(&record, "MountOption"));
     EXPECT_EQ(editor->GetAttributes(), paValueList | paReadOnly);

@@ -49,7 +49,6 @@ template <class C> struct Loaded {
 
 class CatalogFileTest : public ::testing::Test {
 protected:
-    void SetUp() override { testing::registerCatalog(); }
     vyn::testing::TempFolder folder_;
     testing::RegisteredSizes sizes_{testing::standardSizes()};
 };

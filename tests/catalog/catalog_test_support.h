@@ -10,15 +10,9 @@
 #include <vector>
 
 #include <catalog/antenna_sizes.h>
-#include <catalog/catalog_registration.h>
 #include <framework/base/paths.h>
 
 namespace vyn::testing {
-
-inline void registerCatalog() {
-    registerCatalogClasses();
-    registerCatalogEditors();
-}
 
 /// An antenna-sizes component registered as the process-wide table while it lives.
 class RegisteredSizes {

@@ -16,7 +16,6 @@
 #include <datasets/quote_dataset.h>
 #include <framework/base/numbers.h>
 #include <framework/base/platform.h>
-#include <framework/ini/framework_startup.h>
 #include <framework/persist/app_paths.h>
 #include <lom/add_charges.h>
 #include <lom/lom_node_data.h>
@@ -33,7 +32,6 @@ namespace fs = std::filesystem;
 class DataContainerTest : public ::testing::Test {
 protected:
     DataContainerTest() : previous_(setPlatform(&platform_)) {
-        startFramework();
         fs::create_directories(folder_.path() + "app");
         fs::copy(std::string(VYN_SOURCE_DIR) + "/sample/data", folder_.path() + "app/data",
                  fs::copy_options::recursive);

@@ -18,7 +18,6 @@
 #include <datasets/quote_dataset.h>
 #include <framework/base/numbers.h>
 #include <framework/base/platform.h>
-#include <framework/ini/framework_startup.h>
 #include <framework/persist/app_paths.h>
 #include <lom/quote_list.h>
 #include <planner/planner_controller.h>
@@ -38,7 +37,6 @@ using vyn::testing::CliRun;
 class PlannerCliTest : public ::testing::Test {
 protected:
     PlannerCliTest() : previous_(setPlatform(&platform_)) {
-        startFramework();
         for (const char* sub : {"app", "config", "data"}) fs::create_directories(temp_.path() + sub);
         fs::copy(std::string(VYN_SOURCE_DIR) + "/sample/data", root() + "data", fs::copy_options::recursive);
         initFrameworkPaths(root());

@@ -12,7 +12,6 @@
 #include <container/data_container.h>
 #include <framework/base/numbers.h>
 #include <framework/base/platform.h>
-#include <framework/ini/framework_startup.h>
 #include <framework/persist/app_paths.h>
 
 #include "framework/base/temp_folder.h"
@@ -28,7 +27,6 @@ public:
     /// Copies the named folders of sample/ (by default the catalog and the pictures).
     explicit SampleAppFolder(std::initializer_list<const char*> folders = {"data", "images"})
         : previous_(setPlatform(&platform_)), root_(folder_.path() + "app/") {
-        startFramework();
         std::filesystem::create_directories(root_);
         for (const char* sub : folders)
             std::filesystem::copy(std::string(VYN_SOURCE_DIR) + "/sample/" + sub, root_ + sub,

@@ -1,6 +1,8 @@
 // main.cpp - the widget tests need one QApplication for the whole run.
 #include <gtest/gtest.h>
 
+#include <planner/planner_startup.h>
+
 #include <QApplication>
 
 int main(int argc, char** argv) {
@@ -8,5 +10,6 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    vyn::startPlanner();
     return RUN_ALL_TESTS();
 }

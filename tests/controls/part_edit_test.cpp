@@ -19,7 +19,6 @@ using vyn::testing::PlannerWorld;
 
 class PartEditWidgetTest : public ::testing::Test {
 protected:
-    PartEditWidgetTest() { registerPlannerEditors(); }
 
     /// A feed edit on a shown window, bound as a window binds it.
     void bindFeed() {

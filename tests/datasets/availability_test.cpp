@@ -81,7 +81,6 @@ class AvailabilityTable : public ::testing::Test {
 protected:
     void SetUp() override {
         testing::startDatasetTests();
-        registerAvailabilityClasses();
         for (auto [partNo, price] : {std::pair{"OLD-A", 500.0}, {"OLD-B", 100.0}, {"OLD-D", 80.0}, {"OLD-X", 70.0}}) {
             auto* p = new TObsoletePart;
             p->SetPartNo(partNo);

@@ -10,7 +10,6 @@
 #include <string>
 
 #include <framework/base/numbers.h>
-#include <framework/ini/framework_startup.h>
 #include <lom/currency.h>
 #include <lom/lom_node_data.h>
 #include <lom/quote_list.h>
@@ -18,8 +17,6 @@
 namespace vyn::testing {
 
 inline void startDatasetTests() {
-    startFramework();
-    registerQuoteClasses();
     resetFormatSettings();
     SetGlobalCurrency(ctUSDollar);
 }

@@ -227,7 +227,6 @@ TEST_F(QuoteDatasetTest, QuotationFileKeepsTheScheduleAndEmptyDatasetClears) {
 }
 
 TEST_F(QuoteDatasetTest, ScheduleEditorListsTheSchedulesOfTheLinkedDatabase) {
-    registerDatasetClasses();
     const PPropInfo prop = TQuoteDataset::StaticClass()->findProperty("DiscountSchedule");
     auto editor = CreatePropertyEditor(&qds, prop);
     EXPECT_EQ(editor->ClassName(), "TQuoteSchedulePropertyEditor");

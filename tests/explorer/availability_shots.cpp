@@ -22,10 +22,10 @@
 #include <datasets/quote_dataset.h>
 #include <explorer/availability_code_wizard.h>
 #include <explorer/groups_list_box.h>
-#include <framework/ini/framework_startup.h>
 #include <framework/persist/app_paths.h>
 #include <lom/obsolete_parts.h>
 #include <lom/quote_list.h>
+#include <planner/planner_startup.h>
 
 namespace {
 
@@ -49,9 +49,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     vyn::TQtPlatform platform;
     vyn::setPlatform(&platform);
-    vyn::startFramework();
+    vyn::startPlanner();
     vyn::initFrameworkPaths(argv[1]);
-    vyn::registerAvailabilityClasses();
     vyn::TDataContainer container(nullptr);
     const std::string fixtures = std::string(VYN_FIXTURES) + "/explorer/availability/";
     vyn::TObsoleteParts obsolete(nullptr);

@@ -39,7 +39,6 @@ class AvailabilityWizardTest : public testing::SampleContainerSuite {
 protected:
     void SetUp() override {
         app_->platform().messages.clear();
-        registerAvailabilityClasses();
         for (const char* file : {"Avl_Code.dat", "Obsolete.dat"})
             std::filesystem::copy_file(std::string(VYN_FIXTURES) + "/explorer/availability/" + file,
                                        app_->root() + "data/" + file,

@@ -16,8 +16,8 @@
 #include <controls/x_page_control.h>
 #include <datasets/quote_dataset.h>
 #include <explorer/lom_explorer_form.h>
-#include <framework/ini/framework_startup.h>
 #include <framework/persist/app_paths.h>
+#include <planner/planner_startup.h>
 
 int main(int argc, char** argv) {
     if (argc < 4) {
@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     vyn::TQtPlatform platform;
     vyn::setPlatform(&platform);
-    vyn::startFramework();
+    vyn::startPlanner();
     vyn::initFrameworkPaths(argv[1]);
     vyn::TDataContainer container(nullptr);
     container.QuoteDataset()->LoadQuotationFile(argv[2]);

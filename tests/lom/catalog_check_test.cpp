@@ -140,7 +140,6 @@ std::map<std::string, std::string> cleanFiles() {
 
 void writeSchedule(const std::string& path, const std::vector<std::string>& nodes,
                    const std::vector<std::string>& parts) {
-    registerDiscountClasses();
     TCustomDiscount schedule;
     schedule.SetName("Dealer");
     for (const std::string& n : nodes) schedule.AddNodeItem(n, 0.10);

@@ -36,7 +36,6 @@ protected:
         previous_ = setPlatform(&platform_);
         initFrameworkPaths(app_.path());
         SetGlobalCurrency(ctUSDollar);
-        registerChargeClasses();
     }
     void TearDown() override {
         setPlatform(previous_);

@@ -9,7 +9,6 @@
 #include <sstream>
 
 #include <framework/base/platform.h>
-#include <framework/ini/framework_startup.h>
 #include <framework/persist/app_paths.h>
 #include <framework/persist/attach_component.h>
 #include <framework/streams/stream.h>
@@ -62,7 +61,6 @@ TEST(SalesContactModel, PublishedPropertiesInOrder) {
         EXPECT_EQ(p->kind(), TTypeKind::tkLString) << p->Name;
         EXPECT_TRUE(IsStoredProp(&contact, p)) << p->Name;
     }
-    registerSalesContactClasses();
     EXPECT_EQ(GetClass("TSalesContact"), TSalesContact::StaticClass());
 }
 
@@ -121,8 +119,6 @@ TEST(SalesContactModel, AddressBlock) {
 class SalesContactFiles : public ::testing::Test {
 protected:
     SalesContactFiles() : previous_(setPlatform(&platform_)) {
-        startFramework();
-        registerSalesContactClasses();
         root_ = folder_.path() + "app/";
         fs::create_directories(root_);
         initFrameworkPaths(root_);
@@ -390,7 +386,6 @@ TEST_F(SalesContactFiles, StreamedInValuesThenTheSettingsFile) {
 // ---- the dialog's model ----
 
 TEST(SalesContactDialog, EveryFieldIsBoundToAPropertyOfTheDialogsComponent) {
-    startFramework();
     TSalesContactForm form(nullptr);
     const auto& pages = salesContactPages();
     ASSERT_EQ(pages.size(), 2u);

@@ -16,7 +16,6 @@ using Values = std::vector<std::string>;
 
 class BoundControlsTest : public ::testing::Test {
 protected:
-    BoundControlsTest() { registerPlannerEditors(); }
 
     template <class C> C& bind(std::unique_ptr<C>& control, const char* prop) {
         control = std::make_unique<C>(nullptr);

@@ -17,7 +17,6 @@ using Values = std::vector<std::string>;
 
 class PlannerEditorsTest : public ::testing::Test {
 protected:
-    PlannerEditorsTest() { registerPlannerEditors(); }
 
     std::unique_ptr<TRTTIPropertyEditor> editor(const char* prop) {
         return CreatePropertyEditor(&planner, GetPropInfo(&planner, prop));

@@ -18,7 +18,6 @@
 #include <datasets/quote_dataset.h>
 #include <framework/base/numbers.h>
 #include <framework/base/platform.h>
-#include <framework/ini/framework_startup.h>
 #include <framework/persist/app_paths.h>
 #include <lom/add_charges.h>
 #include <lom/currency.h>
@@ -52,8 +51,6 @@ private:
 class PlannerWorld {
 public:
     explicit PlannerWorld(const std::string& ownerName = "DataContainer", const std::string& lomText = {}) {
-        startFramework();
-        registerQuoteClasses();
         resetFormatSettings();
         SetGlobalCurrency(ctUSDollar);
         std::filesystem::copy(plannerFixtures() + "app", folder.path() + "app",

@@ -9,7 +9,6 @@
 
 #include <framework/base/numbers.h>
 #include <framework/base/platform.h>
-#include <framework/ini/framework_startup.h>
 #include <lom/currency.h>
 #include <lom/lom_container.h>
 #include <lom/lom_entry.h>
@@ -38,7 +37,6 @@ const char* const kDatabase =
 class LOMExplorerRulesTest : public ::testing::Test {
 protected:
     LOMExplorerRulesTest() : previous_(setPlatform(&platform_)) {
-        startFramework();
         resetFormatSettings();
         SetGlobalCurrency(ctUSDollar);
         db_.Nodes().ParseText(kDatabase, "M_lom.dat");

@@ -15,7 +15,6 @@
 #include <framework/base/numbers.h>
 #include <framework/base/paths.h>
 #include <framework/base/platform.h>
-#include <framework/ini/framework_startup.h>
 #include <framework/persist/app_paths.h>
 #include <framework/streams/stream.h>
 #include <lom/contact_info.h>

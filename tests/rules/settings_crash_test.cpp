@@ -58,7 +58,6 @@ void age(const std::string& folder, const std::set<std::string>& names) {
 
 TEST(SettingsCrashTest, AWriterKilledAtAnyMomentLeavesACompleteFileAndNoPileOfTemporaries) {
     testing::SampleAppFolder app(std::initializer_list<const char*>{});
-    registerSalesContactClasses();
     const SettingsWriter writers[] = {
         {"VynPlanner.INI", TExplorerWindowRules::settingsFileName(),
          [](int k) {

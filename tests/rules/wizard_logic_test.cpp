@@ -15,7 +15,6 @@
 #include <framework/base/numbers.h>
 #include <framework/base/platform.h>
 #include <framework/editing/property_edit_logic.h>
-#include <framework/ini/framework_startup.h>
 #include <framework/persist/app_paths.h>
 #include <framework/streams/stream.h>
 #include <lom/quote_list.h>

@@ -14,7 +14,6 @@
 #include <rules/wizard_logic.h>
 #include <framework/base/numbers.h>
 #include <framework/base/platform.h>
-#include <framework/ini/framework_startup.h>
 #include <framework/persist/app_paths.h>
 #include <shell/sales_contact_dialog.h>
 

@@ -10,10 +10,10 @@
 #include <string>
 
 #include <container/data_container.h>
+#include <planner/planner_startup.h>
 #include <rules/wizard_logic.h>
 #include <controls/property_edit.h>
 #include <controls/qt_platform.h>
-#include <framework/ini/framework_startup.h>
 #include <framework/persist/app_paths.h>
 #include <framework/editing/property_edit_logic.h>
 #include <planner/planner_controller.h>
@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     vyn::TQtPlatform platform;
     vyn::setPlatform(&platform);
-    vyn::startFramework();
+    vyn::startPlanner();
     vyn::initFrameworkPaths(argv[1]);
     vyn::TDataContainer container(nullptr);
     if (container.LoadErrors().Count() > 0) {

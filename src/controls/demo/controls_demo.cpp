@@ -33,13 +33,13 @@
 #include <datasets/field.h>
 #include <framework/base/paths.h>
 #include <framework/base/platform.h>
-#include <framework/ini/framework_startup.h>
 #include <framework/persist/app_paths.h>
 #include <lom/add_charges.h>
 #include <lom/lom_node.h>
 #include <lom/lom_node_data.h>
 #include <planner/planner_controller.h>
 #include <planner/planner_editors.h>
+#include <planner/planner_startup.h>
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -303,8 +303,7 @@ QWidget* notebookPage() {
 Gallery build(const std::string& root) {
     Gallery g;
     initFrameworkPaths(root);
-    startFramework();
-    registerPlannerEditors();
+    startPlanner();
     g.container = std::make_unique<TDataContainer>(nullptr);
     for (int i = 0; i < g.container->LoadErrors().Count(); ++i)
         std::cerr << "controls-demo: " << g.container->LoadErrors()[i] << "\n";
