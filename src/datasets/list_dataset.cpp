@@ -29,10 +29,10 @@ VYN_IMPLEMENT_CLASS(TClipStrings, TPersistStrings) {
         [](TClipStrings& c, TStringList* const& v) { c.SetFields(v); });
 }
 
-TClipStrings::TClipStrings(TBaseListDataset* dataSet) : dataSet_(dataSet) {}
+TClipStrings::TClipStrings(TBaseListDataset* dataSet) : FDataSet(dataSet) {}
 
 TClipStrings::~TClipStrings() {
-    const bool designing = dataSet_ && dataSet_->hasState(csDesigning);
+    const bool designing = FDataSet && FDataSet->hasState(csDesigning);
     if (designing || FileName().empty()) return;
     try {
         writeFileAtomically(filePath(), FFields.Text());
@@ -113,15 +113,15 @@ void TBaseListDataset::Loaded() {
 }
 
 void TBaseListDataset::resetEditors() {
-    bindings_.clear();
-    editorsFor_ = nullptr;
+    FBindings.clear();
+    FEditorsFor = nullptr;
 }
 
 void TBaseListDataset::ensureEditors() {
     TPersistent* proto = Prototype();
-    if (proto == editorsFor_ && !bindings_.empty()) return;
-    bindings_.clear();
-    editorsFor_ = proto;
+    if (proto == FEditorsFor && !FBindings.empty()) return;
+    FBindings.clear();
+    FEditorsFor = proto;
     if (!proto) return;
     for (PPropInfo prop : GetPropList(proto->ClassType(), tkAny)) {
         Binding b;
@@ -130,7 +130,7 @@ void TBaseListDataset::ensureEditors() {
         // written through the plain editor's typed access.
         if (editorClassOrNull(proto, prop)) b.Editor = CreatePropertyEditor(proto, prop);
         else b.Editor = plainEditor(proto, prop);
-        bindings_.push_back(std::move(b));
+        FBindings.push_back(std::move(b));
     }
 }
 
@@ -138,7 +138,7 @@ void TBaseListDataset::ensureEditors() {
 std::vector<TFieldDef> TBaseListDataset::buildFieldDefs() {
     ensureEditors();
     std::vector<TFieldDef> defs;
-    for (const Binding& b : bindings_) {
+    for (const Binding& b : FBindings) {
         const PPropInfo p = b.Prop;
         switch (p->kind()) {
         case TTypeKind::tkInteger: defs.push_back(integerField(p->Name)); break;
@@ -161,8 +161,8 @@ std::vector<TFieldDef> TBaseListDataset::buildFieldDefs() {
 
 void TBaseListDataset::bindField(TField& field) {
     ensureEditors();
-    for (std::size_t i = 0; i < bindings_.size(); ++i)
-        if (SameText(bindings_[i].Prop->Name, field.FieldName())) {
+    for (std::size_t i = 0; i < FBindings.size(); ++i)
+        if (SameText(FBindings[i].Prop->Name, field.FieldName())) {
             field.SetBinding(static_cast<int>(i));
             return;
         }
@@ -171,7 +171,7 @@ void TBaseListDataset::bindField(TField& field) {
 
 PPropInfo TBaseListDataset::FieldProperty(const TField& field) const {
     const int i = field.Binding();
-    return i >= 0 && i < static_cast<int>(bindings_.size()) ? bindings_[static_cast<std::size_t>(i)].Prop : nullptr;
+    return i >= 0 && i < static_cast<int>(FBindings.size()) ? FBindings[static_cast<std::size_t>(i)].Prop : nullptr;
 }
 
 TPersistent* TBaseListDataset::loadCurrent() {
@@ -196,8 +196,8 @@ std::string TBaseListDataset::propertyText(const Binding& b) {
 
 TFieldValue TBaseListDataset::readValue(const TField& field) {
     const int i = field.Binding();
-    if (i < 0 || i >= static_cast<int>(bindings_.size()) || !loadCurrent()) return {};
-    const Binding& b = bindings_[static_cast<std::size_t>(i)];
+    if (i < 0 || i >= static_cast<int>(FBindings.size()) || !loadCurrent()) return {};
+    const Binding& b = FBindings[static_cast<std::size_t>(i)];
     switch (b.Prop->kind()) {
     case TTypeKind::tkInteger: return b.Editor->GetOrdValue();
     case TTypeKind::tkInt64: return b.Editor->GetInt64Value();
@@ -212,8 +212,8 @@ std::unique_ptr<TMemoryStream> TBaseListDataset::CreateBlobStream(const TField& 
 
 void TBaseListDataset::writeValue(TField& field, const TFieldValue& value) {
     const int i = field.Binding();
-    if (i < 0 || i >= static_cast<int>(bindings_.size())) return;
-    const Binding& b = bindings_[static_cast<std::size_t>(i)];
+    if (i < 0 || i >= static_cast<int>(FBindings.size())) return;
+    const Binding& b = FBindings[static_cast<std::size_t>(i)];
     // Text written into a memo's stream is not stored back into the item.
     if (isStringsClass(b.Prop)) return;
     TPersistent* record = loadCurrent();

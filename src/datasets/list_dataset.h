@@ -36,7 +36,7 @@ public:
     TStringList& Fields() { return FFields; }
     const TStringList& Fields() const { return FFields; }
     void SetFields(TStringList* value);
-    TBaseListDataset* DataSet() const { return dataSet_; }
+    TBaseListDataset* DataSet() const { return FDataSet; }
     /// The application folder + Path + FileName.
     std::string filePath() const;
     /// Reads Fields from the file when it exists (the dataset calls it when loaded).
@@ -46,7 +46,7 @@ public:
     void Assign(const TPersistent* source) override;
 
 private:
-    TBaseListDataset* dataSet_;
+    TBaseListDataset* FDataSet;
     TStringList FFields;
 };
 
@@ -114,8 +114,8 @@ private:
     char FDelimiter = 0;
     int FStringWidth = 128;
     bool FAutoCalcFields = true;
-    TObject* editorsFor_ = nullptr;
-    std::vector<Binding> bindings_;
+    TObject* FEditorsFor = nullptr;
+    std::vector<Binding> FBindings;
 };
 
 }  // namespace vyn

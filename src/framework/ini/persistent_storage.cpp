@@ -50,9 +50,9 @@ void TBasePersistentStorage::ReadFromRegistry(IRegistryStore&, const std::string
 std::string TBasePersistentStorage::EffectiveKey() const {
     if (!FKey.empty()) return FKey;
     std::string form, name;
-    if (owner_) {
-        name = owner_->Name();
-        if (owner_->Owner()) form = owner_->Owner()->Name();
+    if (FOwner) {
+        name = FOwner->Name();
+        if (FOwner->Owner()) form = FOwner->Owner()->Name();
     }
     return form + "-" + name;
 }

@@ -26,14 +26,14 @@ const TTypeInfo* THKEY();
 class TBasePersistentStorage : public TPersistent {
     VYN_CLASS(TBasePersistentStorage)
 public:
-    explicit TBasePersistentStorage(TComponent* owner = nullptr) : owner_(owner) {}
+    explicit TBasePersistentStorage(TComponent* owner = nullptr) : FOwner(owner) {}
 
     std::string FIniFileName, FIniFilePath, FIniSection;
     TStorageType FStorageType = stRegistry;
     std::string FHKEYRoot = "HKEY_CLASSES_ROOT";
     std::string FHKEYPath, FKey;
 
-    TComponent* Owner() const { return owner_; }
+    TComponent* Owner() const { return FOwner; }
 
     /// Copies every published property of another storage.
     void Assign(const TPersistent* source) override;
@@ -51,7 +51,7 @@ public:
     static std::optional<std::string> registryKey(const std::string& root, const std::string& path);
 
 private:
-    TComponent* owner_;
+    TComponent* FOwner;
 };
 
 class TStringPersistentStorage : public TBasePersistentStorage {

@@ -33,14 +33,14 @@ VYN_IMPLEMENT_CLASS(TForm, TWinControl) {
 }
 
 void TForm::SetActiveControl(TWinControl* control) {
-    if (activeControl_ == control) return;
-    activeControl_ = control;
+    if (FActiveControl == control) return;
+    FActiveControl = control;
     if (control) control->FreeNotification(this);
 }
 
 void TForm::Notification(TComponent* component, TOperation operation) {
     TWinControl::Notification(component, operation);
-    if (operation == TOperation::opRemove && component == activeControl_) activeControl_ = nullptr;
+    if (operation == TOperation::opRemove && component == FActiveControl) FActiveControl = nullptr;
 }
 
 VYN_IMPLEMENT_CLASS(TMenuItem, TComponent) {}

@@ -36,14 +36,14 @@ class TForm : public TWinControl {
     VYN_CLASS(TForm)
 public:
     explicit TForm(TComponent* owner) : TWinControl(owner) {}
-    TWinControl* ActiveControl() const { return activeControl_; }
+    TWinControl* ActiveControl() const { return FActiveControl; }
     void SetActiveControl(TWinControl* control);
 
 protected:
     void Notification(TComponent* component, TOperation operation) override;
 
 private:
-    TWinControl* activeControl_ = nullptr;
+    TWinControl* FActiveControl = nullptr;
 };
 
 class TMenuItem : public TComponent {
