@@ -10,6 +10,7 @@
 #include <framework/base/numbers.h>
 #include <framework/base/platform.h>
 #include <framework/base/text.h>
+#include <planner/planner_choices.h>
 #include <planner/planner_controller.h>
 
 namespace vyn {
@@ -117,15 +118,8 @@ void TVyn2BandPropertyEditor::SetValue(const std::string& value) {
 
 void TVyn2BandPropertyEditor::GetValues(const TGetStrProc& proc) const {
     const TVynPlannerController2* planner = editedPlanner(*this);
-    if (!planner || !planner->AntennaData()) return;
-    const TVynAntennaDataList& antennas = *planner->AntennaData()->List();
-    TBands bands;
-    for (int i = 0; i < antennas.Count(); ++i) {
-        const TVynAntennaData& a = *antennas.Items(i);
-        if (a.FSize == planner->AntennaSize() && a.FTypeApproved.contains(planner->TypeApproval()))
-            bands = bands + a.FBands;
-    }
-    eachMember(bands, [&](TBand b) { proc(displayText(b)); });
+    if (!planner) return;
+    eachMember(bandChoices(*planner), [&](TBand b) { proc(displayText(b)); });
 }
 
 // ---- polarization ----
@@ -142,15 +136,8 @@ void TVyn2Polarization::SetValue(const std::string& value) {
 
 void TVyn2Polarization::GetValues(const TGetStrProc& proc) const {
     const TVynPlannerController2* planner = editedPlanner(*this);
-    if (!planner || !planner->FeedData()) return;
-    const TFeedDataList& feeds = *planner->FeedData()->List();
-    TSet<TPolarization> found;
-    for (int i = 0; i < feeds.Count(); ++i) {
-        const TVynFeedData& f = *feeds.Items(i);
-        if (f.FSize == planner->AntennaSize() && f.FBand == planner->Band()) found.include(f.FPolarization);
-    }
-    if (found.empty()) found.include(TPolarization::NoPolarization);
-    eachMember(found, [&](TPolarization p) {
+    if (!planner) return;
+    eachMember(polarizationChoices(*planner), [&](TPolarization p) {
         proc(p == TPolarization::NoPolarization ? std::string(kNoPolarizationText) : displayText(p));
     });
 }
@@ -159,38 +146,14 @@ void TVyn2Polarization::GetValues(const TGetStrProc& proc) const {
 
 void TVyn2Feed::GetValues(const TGetStrProc& proc) const {
     const TVynPlannerController2* planner = editedPlanner(*this);
-    if (!planner || !planner->FeedData()) return;
-    if (!planner->SizeTypeApprovals().contains(TTypeApproval::NotRequired)) return;
-    const TFeedDataList& feeds = *planner->FeedData()->List();
-    for (int i = 0; i < feeds.Count(); ++i) {
-        const TVynFeedData& f = *feeds.Items(i);
-        if (f.FBand == planner->Band() && f.FSize == planner->AntennaSize() &&
-            f.FPolarization == planner->Polarization())
-            proc(f.FFeed);
-    }
+    if (!planner) return;
+    for (const std::string& feed : feedChoices(*planner)) proc(feed);
 }
 
 void TAntennaSelectionPE::GetValues(const TGetStrProc& proc) const {
     const TVynPlannerController2* planner = editedPlanner(*this);
-    if (!planner || !planner->AntennaData()) return;
-    const TVynAntennaDataList& antennas = *planner->AntennaData()->List();
-    auto candidate = [planner](const TVynAntennaData& a) {
-        return a.FSize == planner->AntennaSize() && a.FTypeApproved.contains(planner->TypeApproval()) &&
-               a.FBands.contains(planner->Band());
-    };
-    // Upgradeable sizes offer exactly the chosen motorization. Other sizes do so
-    // too when they have such a model: a size with fixed and motorized models
-    // would otherwise quote a fixed antenna with the motor the user asked for.
-    bool matchMotorization = planner->UpgradeableSize();
-    for (int i = 0; i < antennas.Count() && !matchMotorization; ++i)
-        matchMotorization = candidate(*antennas.Items(i)) && antennas.Items(i)->FMotorized == planner->Motorization();
-    for (int i = 0; i < antennas.Count(); ++i) {
-        const TVynAntennaData& a = *antennas.Items(i);
-        if (!candidate(a)) continue;
-        if (matchMotorization && a.FMotorized != planner->Motorization()) continue;
-        if (a.FMotorized == TVynAntennaMotorization::Motorized && !a.FSpeed.contains(planner->MotorSpeed())) continue;
-        proc(a.PartNo());
-    }
+    if (!planner) return;
+    for (const std::string& antenna : antennaChoices(*planner)) proc(antenna);
 }
 
 // ---- snow shield ----
@@ -205,63 +168,28 @@ void TSnowShieldPE::SetValue(const std::string& value) { SetStrValue(value == kN
 void TSnowShieldPE::GetValues(const TGetStrProc& proc) const {
     proc(kNotRequiredText);
     const TVynPlannerController2* planner = editedPlanner(*this);
-    if (!planner || !planner->SnowShieldData()) return;
-    const TSnowShieldsList& shields = *planner->SnowShieldData()->List();
-    for (int i = 0; i < shields.Count(); ++i)
-        if (shields.Items(i)->FSize == planner->AntennaSize()) proc(shields.Items(i)->FSnowShield);
+    if (!planner) return;
+    for (const std::string& shield : snowShieldChoices(*planner)) proc(shield);
 }
 
 // ---- motorization ----
 
 void TMotorSpeedPropertyEditor::GetValues(const TGetStrProc& proc) const {
     const TVynPlannerController2* planner = editedPlanner(*this);
-    if (!planner || !planner->MotorData()) return;
-    const TVynMotorDataList& motors = *planner->MotorData()->List();
-    TMotorSpeeds speeds;
-    for (int i = 0; i < motors.Count(); ++i)
-        if (motors.Items(i)->FSize == planner->AntennaSize()) speeds.include(motors.Items(i)->FMotorSpeed);
-    if (planner->MotorTracking() == mtTracking) {
-        // A tracking station takes a medium-speed motor, or a step-track one for
-        // high speed; any other speed would quote no motor at all.
-        TMotorSpeeds tracking;
-        if (speeds.contains(msMedium)) tracking.include(msMedium);
-        if (speeds.contains(msStepTrack)) tracking.include(msHigh);
-        speeds = tracking;
-    }
-    speeds.exclude(msStepTrack);
-    eachMember(speeds, [&](TMotorSpeed s) { proc(ReadableText(s)); });
+    if (!planner) return;
+    eachMember(motorSpeedChoices(*planner), [&](TMotorSpeed s) { proc(ReadableText(s)); });
 }
 
 void TMotorTracking2::GetValues(const TGetStrProc& proc) const {
     const TVynPlannerController2* planner = editedPlanner(*this);
-    if (!planner || !planner->MotorAccess()) return;
-    const TMotorAccessDataList& access = *planner->MotorAccess()->List();
-    TSet<TVyn2MotorTracking> tracking;
-    for (int i = 0; i < access.Count(); ++i)
-        if (access.Items(i)->FSize == planner->AntennaSize())
-            tracking.include(access.Items(i)->FSatelliteTracking ? mtTracking : mtNonTracking);
-    if (tracking.empty()) tracking.include(mtNotAvailable);
-    eachMember(tracking, [&](TVyn2MotorTracking t) { proc(ReadableText(t)); });
+    if (!planner) return;
+    eachMember(motorTrackingChoices(*planner), [&](TVyn2MotorTracking t) { proc(ReadableText(t)); });
 }
 
 void TMotorVoltagePE2::GetValues(const TGetStrProc& proc) const {
     const TVynPlannerController2* planner = editedPlanner(*this);
-    if (!planner || !planner->MotorData()) return;
-    // Tracking antennas run high speed on the step-track motors.
-    bool any = true;
-    TMotorSpeed wanted = planner->MotorSpeed();
-    if (planner->MotorTracking() == mtTracking) {
-        if (wanted == msHigh) wanted = msStepTrack;
-        else if (wanted != msMedium) any = false;
-    }
-    if (!any) return;
-    const TVynMotorDataList& motors = *planner->MotorData()->List();
-    TSet<TMotorVoltage> voltages;
-    for (int i = 0; i < motors.Count(); ++i) {
-        const TVynMotorData& m = *motors.Items(i);
-        if (m.FSize == planner->AntennaSize() && m.FMotorSpeed == wanted) voltages.include(m.FVoltage);
-    }
-    eachMember(voltages, [&](TMotorVoltage v) { proc(ReadableText(v)); });
+    if (!planner) return;
+    eachMember(motorVoltageChoices(*planner), [&](TMotorVoltage v) { proc(ReadableText(v)); });
 }
 
 void TMotorSpeedPE::GetValues(const TGetStrProc&) const {}
@@ -270,13 +198,8 @@ void TMotorSpeedPE::GetValues(const TGetStrProc&) const {}
 
 void TFeedHeaterPE::GetValues(const TGetStrProc& proc) const {
     const TVynPlannerController2* planner = editedPlanner(*this);
-    if (!planner || !planner->FeedHeat()) return;
-    if (planner->FeedHeat()->List()->heaterAvailable(planner->AntennaSize(), planner->Band())) {
-        proc(ReadableText(fhNo));
-        proc(ReadableText(fhYes));
-    } else {
-        proc(ReadableText(fhNotAvailableForSizeAndBand));
-    }
+    if (!planner) return;
+    for (TVyn2FeedHeater h : feedHeaterChoices(*planner)) proc(ReadableText(h));
 }
 
 std::string TDeIcePE::GetValue() const { return deIceName(static_cast<int>(GetOrdValue())); }
@@ -293,20 +216,13 @@ void TDeIcePE::SetValue(const std::string& value) {
 void TDeIcePE::GetValues(const TGetStrProc& proc) const {
     const TVynPlannerController2* planner = editedPlanner(*this);
     if (!planner) return;
-    if (planner->HotAirDeIceData() && planner->HotAirDeIceData()->List()->hasSize(planner->AntennaSize()))
-        proc(deIceName(diHotAirDeicing));
-    if (planner->AntiIcingData() && planner->AntiIcingData()->List()->hasSize(planner->AntennaSize()))
-        proc(deIceName(diAntiIcingPads));
+    for (TDeIce d : deIceChoices(*planner)) proc(deIceName(d));
 }
 
 void TDeIceTypePE::GetValues(const TGetStrProc& proc) const {
     const TVynPlannerController2* planner = editedPlanner(*this);
-    if (!planner || !planner->HotAirDeIceData()) return;
-    const THotAirDeIceList& systems = *planner->HotAirDeIceData()->List();
-    TSet<TVyn2DeIceType> types;
-    for (int i = 0; i < systems.Count(); ++i)
-        if (systems.Items(i)->FSize == planner->AntennaSize()) types.include(systems.Items(i)->FDeIce_Type);
-    eachMember(types, [&](TVyn2DeIceType t) { proc(ReadableText(t)); });
+    if (!planner) return;
+    eachMember(deIceTypeChoices(*planner), [&](TVyn2DeIceType t) { proc(ReadableText(t)); });
 }
 
 std::string TDeIceOptions::GetValue() const {
@@ -325,28 +241,13 @@ void TDeIceOptions::SetValue(const std::string& value) { SetStrValue(value.subst
 void TDeIceOptions::GetValues(const TGetStrProc& proc) const {
     const TVynPlannerController2* planner = editedPlanner(*this);
     if (!planner) return;
-    if (planner->DeIce() == diHotAirDeicing && planner->HotAirDeIceData()) {
-        const THotAirDeIceList& systems = *planner->HotAirDeIceData()->List();
-        for (int i = 0; i < systems.Count(); ++i) {
-            const THotAirDeIce& s = *systems.Items(i);
-            if (s.FSize == planner->AntennaSize() && s.FDeIce_Type == planner->DeIceType())
-                proc(s.FFeedheater_Incl ? s.FHotair_deicing + kIncludesFeedHeater : s.FHotair_deicing);
-        }
-    } else if (planner->DeIce() == diAntiIcingPads && planner->AntiIcingData()) {
-        const TAntiIceList& pads = *planner->AntiIcingData()->List();
-        for (int i = 0; i < pads.Count(); ++i)
-            if (pads.Items(i)->FSize == planner->AntennaSize()) proc(pads.Items(i)->FAnti_Ice);
-    }
+    for (const std::string& option : deIceOptionChoices(*planner)) proc(option);
 }
 
 void TAntiIceControllerPE::GetValues(const TGetStrProc& proc) const {
     const TVynPlannerController2* planner = editedPlanner(*this);
-    if (!planner || !planner->AntiIcingData()) return;
-    const TAntiIceList& pads = *planner->AntiIcingData()->List();
-    const int index = pads.indexOfPads(planner->GetPartNumber(kDeIceOptions));
-    if (index < 0) return;
-    proc(pads.Items(index)->FAI_Controller1);
-    proc(pads.Items(index)->FAI_Controller2);
+    if (!planner) return;
+    for (const std::string& controller : antiIceControllerChoices(*planner)) proc(controller);
 }
 
 // ---- cables ----
