@@ -360,16 +360,8 @@ private:
     TLOMEntry* findEntry(const std::string& partNo) const;
     void finishLoading();
 
-    // quote steps
-    void addAntenna();
-    void addFeeds();
-    void addMotorization();
-    void addMount();
-    void addHeating();
-    void addStandardParts(TPartList& parts, const std::string& group, bool catchFailures,
-                          std::vector<std::string>& unknown);
-    void addInterfacilityLink();
-    void addDehydrator();
+    // The quote's rules read the selections and tables directly.
+    friend class TQuoteBuilder;
 
     TReceiveTransmit FApplication = TReceiveTransmit::Unknown;
     TQuoteDataset* FQuoteDataSet = nullptr;

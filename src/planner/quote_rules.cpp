@@ -1,5 +1,7 @@
 // quote_rules.cpp - turning the planner's selections into the quote: the rules
 // of each section, the description line and the entry order.
+#include <planner/quote_rules.h>
+
 #include <planner/planner_controller.h>
 
 #include <array>
@@ -152,40 +154,7 @@ void TVynPlannerController2::BuildQuote() {
     list.Clear();
     list.SetContactInfo(&contact);
 
-    // The application and port of the chosen antenna or feed.
-    FApplication = TReceiveTransmit::Unknown;
-    FFeedPort = 0;
-    if (IsTypeApproved()) {
-        if (FTypeApprovedData) {
-            const int i = FTypeApprovedData->List()->indexOfPart(FPartNumbers[kAntennaSelection]);
-            if (i >= 0) {
-                FApplication = FTypeApprovedData->List()->Items(i)->FApplication;
-                FFeedPort = FTypeApprovedData->List()->Items(i)->FPort;
-            }
-        }
-    } else if (FFeedData) {
-        const int i = FFeedData->List()->indexOfFeed(FPartNumbers[kFeedSystem]);
-        if (i >= 0) {
-            FApplication = FFeedData->List()->Items(i)->FApplication;
-            FFeedPort = FFeedData->List()->Items(i)->FPort;
-        }
-    }
-
-    addAntenna();
-    addFeeds();
-    addMotorization();
-    addMount();
-    addHeating();
-    std::vector<std::string> unknown;
-    addStandardParts(*FStandardOptions, quote_groups::kStandardOptions, true, unknown);
-    addStandardParts(*FStandardSpares, quote_groups::kStandardSpares, false, unknown);
-    if (!unknown.empty()) {
-        std::string names;
-        for (const auto& n : unknown) names += (names.empty() ? "" : ", ") + n;
-        Platform().showMessage("Standard parts not in the product database: " + names);
-    }
-    addInterfacilityLink();
-    addDehydrator();
+    TQuoteBuilder(*this).Build();
 
     // The lines in the quotation's order, shown afresh.
     sortQuote(list);
@@ -195,121 +164,168 @@ void TVynPlannerController2::BuildQuote() {
     list.SetDescription(QuoteDescription());
 }
 
-void TVynPlannerController2::addAntenna() {
-    const std::string& selection = FPartNumbers[kAntennaSelection];
-    if (TLOMEntry* e = findEntry(selection))
-        if (TLOMQuoteEntry* q = AddQuotePart(std::string(e->PartNo()), quote_groups::kAntenna, 1, FAntennasDiscount))
-            q->SetMain(true);
-    if (FAntennaData) {
-        const int i = FAntennaData->List()->indexOfAntenna(selection);
+void TQuoteBuilder::Build() {
+    TVynPlannerController2& p = planner_;
+    // The application and port of the chosen antenna or feed.
+    p.FApplication = TReceiveTransmit::Unknown;
+    p.FFeedPort = 0;
+    if (p.IsTypeApproved()) {
+        if (p.FTypeApprovedData) {
+            const int i = p.FTypeApprovedData->List()->indexOfPart(p.FPartNumbers[kAntennaSelection]);
+            if (i >= 0) {
+                p.FApplication = p.FTypeApprovedData->List()->Items(i)->FApplication;
+                p.FFeedPort = p.FTypeApprovedData->List()->Items(i)->FPort;
+            }
+        }
+    } else if (p.FFeedData) {
+        const int i = p.FFeedData->List()->indexOfFeed(p.FPartNumbers[kFeedSystem]);
         if (i >= 0) {
-            const TVynAntennaData& row = *FAntennaData->List()->Items(i);
-            AddQuotePart(row.FAnchorBoltKit, quote_groups::kAntenna, 1, FAntennasDiscount);
-            AddQuotePart(row.FTemplate, quote_groups::kAntenna, 1, FAntennasDiscount);
+            p.FApplication = p.FFeedData->List()->Items(i)->FApplication;
+            p.FFeedPort = p.FFeedData->List()->Items(i)->FPort;
+        }
+    }
+
+    addAntenna();
+    addFeeds();
+    addMotorization();
+    addMount();
+    addHeating();
+    std::vector<std::string> unknown;
+    addStandardParts(*p.FStandardOptions, quote_groups::kStandardOptions, true, unknown);
+    addStandardParts(*p.FStandardSpares, quote_groups::kStandardSpares, false, unknown);
+    if (!unknown.empty()) {
+        std::string names;
+        for (const auto& n : unknown) names += (names.empty() ? "" : ", ") + n;
+        Platform().showMessage("Standard parts not in the product database: " + names);
+    }
+    addInterfacilityLink();
+    addDehydrator();
+}
+
+void TQuoteBuilder::addAntenna() {
+    TVynPlannerController2& p = planner_;
+    const std::string& selection = p.FPartNumbers[kAntennaSelection];
+    if (TLOMEntry* e = p.findEntry(selection))
+        if (TLOMQuoteEntry* q =
+                p.AddQuotePart(std::string(e->PartNo()), quote_groups::kAntenna, 1, p.FAntennasDiscount))
+            q->SetMain(true);
+    if (p.FAntennaData) {
+        const int i = p.FAntennaData->List()->indexOfAntenna(selection);
+        if (i >= 0) {
+            const TVynAntennaData& row = *p.FAntennaData->List()->Items(i);
+            p.AddQuotePart(row.FAnchorBoltKit, quote_groups::kAntenna, 1, p.FAntennasDiscount);
+            p.AddQuotePart(row.FTemplate, quote_groups::kAntenna, 1, p.FAntennasDiscount);
         }
     }
 }
 
-void TVynPlannerController2::addFeeds() {
-    if (FeedSelectable()) AddQuotePart(FPartNumbers[kFeedSystem], quote_groups::kFeeds, 1, FAntennasDiscount);
-    if (!FAxisPolKitData || !FFeedData) return;
-    auto* kits = FAxisPolKitData->List();
+void TQuoteBuilder::addFeeds() {
+    TVynPlannerController2& p = planner_;
+    if (p.FeedSelectable()) p.AddQuotePart(p.FPartNumbers[kFeedSystem], quote_groups::kFeeds, 1, p.FAntennasDiscount);
+    if (!p.FAxisPolKitData || !p.FFeedData) return;
+    auto* kits = p.FAxisPolKitData->List();
     for (int i = 0; i < kits->Count(); ++i) {
         const TAxisPolKit& kit = *kits->Items(i);
-        if (kit.FPort != FFeedPort || kit.FSize != FAntennaSize || !kit.FBands.contains(FBand)) continue;
-        AddQuotePart(kit.FXPOL, quote_groups::kFeeds, 1, FAntennasDiscount);
-        AddQuotePart(kit.FXAXIS, quote_groups::kFeeds, 1, FAntennasDiscount);
+        if (kit.FPort != p.FFeedPort || kit.FSize != p.FAntennaSize || !kit.FBands.contains(p.FBand)) continue;
+        p.AddQuotePart(kit.FXPOL, quote_groups::kFeeds, 1, p.FAntennasDiscount);
+        p.AddQuotePart(kit.FXAXIS, quote_groups::kFeeds, 1, p.FAntennasDiscount);
     }
 }
 
-void TVynPlannerController2::addMotorization() {
+void TQuoteBuilder::addMotorization() {
+    TVynPlannerController2& p = planner_;
     using M = TVyn2IncludeMotorization;
-    if (FIncludeMotorization == M::No && !UpgradeableSize()) return;
-    if (UpgradeableSize() && FIncludeMotorization == M::No && FMotorUpgrade == muCannotBeUpgradedToMotorized) return;
-    if (!CanBeMotorized() && FMotorization != TVynAntennaMotorization::SemiFixed) return;
-    const std::string group = FIncludeMotorization == M::Yes ? quote_groups::kMotorization : quote_groups::kOptions;
+    if (p.FIncludeMotorization == M::No && !p.UpgradeableSize()) return;
+    if (p.UpgradeableSize() && p.FIncludeMotorization == M::No && p.FMotorUpgrade == muCannotBeUpgradedToMotorized)
+        return;
+    if (!p.CanBeMotorized() && p.FMotorization != TVynAntennaMotorization::SemiFixed) return;
+    const std::string group = p.FIncludeMotorization == M::Yes ? quote_groups::kMotorization : quote_groups::kOptions;
     const bool mainGroup = group == quote_groups::kMotorization;
 
-    if (FMotorData) {
-        auto speedMatches = [this](TMotorSpeed rowSpeed) {
-            if (FMotorTracking != mtTracking) return rowSpeed == FMotorSpeed;
-            if (FMotorSpeed == msMedium) return rowSpeed == msMedium;
-            if (FMotorSpeed == msHigh) return rowSpeed == msStepTrack;
+    if (p.FMotorData) {
+        auto speedMatches = [&p](TMotorSpeed rowSpeed) {
+            if (p.FMotorTracking != mtTracking) return rowSpeed == p.FMotorSpeed;
+            if (p.FMotorSpeed == msMedium) return rowSpeed == msMedium;
+            if (p.FMotorSpeed == msHigh) return rowSpeed == msStepTrack;
             return false;
         };
-        auto* motors = FMotorData->List();
+        auto* motors = p.FMotorData->List();
         for (int i = 0; i < motors->Count(); ++i) {
             const TVynMotorData& row = *motors->Items(i);
-            if (row.FSize != FAntennaSize || row.FVoltage != FMotorVoltage || !speedMatches(row.FMotorSpeed)) continue;
-            if (TLOMQuoteEntry* q = AddQuotePart(row.PartNo(), group, 1, FAntennasDiscount))
+            if (row.FSize != p.FAntennaSize || row.FVoltage != p.FMotorVoltage || !speedMatches(row.FMotorSpeed))
+                continue;
+            if (TLOMQuoteEntry* q = p.AddQuotePart(row.PartNo(), group, 1, p.FAntennasDiscount))
                 if (mainGroup) q->SetMain(true);
             break;
         }
     }
 
-    if (!FMotorAccess || (FMotorTracking != mtTracking && FMotorTracking != mtNonTracking)) return;
-    const bool tracking = FMotorTracking == mtTracking;
-    auto* rows = FMotorAccess->List();
+    if (!p.FMotorAccess || (p.FMotorTracking != mtTracking && p.FMotorTracking != mtNonTracking)) return;
+    const bool tracking = p.FMotorTracking == mtTracking;
+    auto* rows = p.FMotorAccess->List();
     for (int i = 0; i < rows->Count(); ++i) {
         const TMotorAccessData& row = *rows->Items(i);
-        if (row.FSize != FAntennaSize || row.FSatelliteTracking != tracking) continue;
-        AddQuotePart(row.FLocalMotorControlKit, group, 1, FAntennasDiscount);
-        if (FPolarization != TPolarization::Circular) AddQuotePart(row.FPolarizationDrive, group, 1, FAntennasDiscount);
+        if (row.FSize != p.FAntennaSize || row.FSatelliteTracking != tracking) continue;
+        p.AddQuotePart(row.FLocalMotorControlKit, group, 1, p.FAntennasDiscount);
+        if (p.FPolarization != TPolarization::Circular)
+            p.AddQuotePart(row.FPolarizationDrive, group, 1, p.FAntennasDiscount);
         if (row.FRemoteControlCable == "NOTREQUIRED") {
-            AddQuotePart(row.FController, group, 1, FAntennasDiscount);
+            p.AddQuotePart(row.FController, group, 1, p.FAntennasDiscount);
         } else if (row.FRemoteControlCable == "CCK-") {
-            AddQuotePart(row.FController, group, 1, FAntennasDiscount);
-            AddQuoteCablePart("CCK-(*)", "CCK-%0d", FAntennasDiscount, FMotorCableLength, group);
+            p.AddQuotePart(row.FController, group, 1, p.FAntennasDiscount);
+            p.AddQuoteCablePart("CCK-(*)", "CCK-%0d", p.FAntennasDiscount, p.FMotorCableLength, group);
         } else {
-            AddQuoteCablePart(row.FController + "-(*)", row.FController + "-%0d", FAntennasDiscount,
-                              FMotorCableLength, group);
+            p.AddQuoteCablePart(row.FController + "-(*)", row.FController + "-%0d", p.FAntennasDiscount,
+                              p.FMotorCableLength, group);
         }
-        AddQuotePart(row.FResolveKit, group, 1, FAntennasDiscount);
+        p.AddQuotePart(row.FResolveKit, group, 1, p.FAntennasDiscount);
     }
 }
 
-void TVynPlannerController2::addMount() {
-    if (!MountAvailable() || !FAntennaMount || FPipeMount == pmCustomerToSupplyPipeMount) return;
-    auto* rows = FAntennaMount->List();
+void TQuoteBuilder::addMount() {
+    TVynPlannerController2& p = planner_;
+    if (!p.MountAvailable() || !p.FAntennaMount || p.FPipeMount == pmCustomerToSupplyPipeMount) return;
+    auto* rows = p.FAntennaMount->List();
     for (int i = 0; i < rows->Count(); ++i) {
         const TAntennaMountData& row = *rows->Items(i);
-        if (row.FSize == FAntennaSize && row.FMountOption == FPipeMount)
-            AddQuotePart(row.FPartNo, quote_groups::kAntennaMount, 1, FAntennasDiscount);
+        if (row.FSize == p.FAntennaSize && row.FMountOption == p.FPipeMount)
+            p.AddQuotePart(row.FPartNo, quote_groups::kAntennaMount, 1, p.FAntennasDiscount);
     }
 }
 
-void TVynPlannerController2::addHeating() {
+void TQuoteBuilder::addHeating() {
+    TVynPlannerController2& p = planner_;
     using M = TVyn2IncludeMotorization;
-    if (!FDeIceAvailable || FAntennaHeating == M::No) return;
-    const bool yes = FAntennaHeating == M::Yes;
+    if (!p.FDeIceAvailable || p.FAntennaHeating == M::No) return;
+    const bool yes = p.FAntennaHeating == M::Yes;
     const std::string group = yes ? quote_groups::kAntennaHeating : quote_groups::kOptions;
     const int quantity = yes ? 1 : 0;
-    const std::string& deIceOptions = FPartNumbers[kDeIceOptions];
+    const std::string& deIceOptions = p.FPartNumbers[kDeIceOptions];
 
     bool heaterIncluded = false;
-    if (FHotAirDeIceData && FDeIce == diHotAirDeicing) {
-        const int i = FHotAirDeIceData->List()->indexOfSystem(deIceOptions);
-        heaterIncluded = i >= 0 && FHotAirDeIceData->List()->Items(i)->FFeedheater_Incl;
+    if (p.FHotAirDeIceData && p.FDeIce == diHotAirDeicing) {
+        const int i = p.FHotAirDeIceData->List()->indexOfSystem(deIceOptions);
+        heaterIncluded = i >= 0 && p.FHotAirDeIceData->List()->Items(i)->FFeedheater_Incl;
     }
-    if (!heaterIncluded && FFeedHeater == fhYes && FFeedHeat) {
-        auto* rows = FFeedHeat->List();
+    if (!heaterIncluded && p.FFeedHeater == fhYes && p.FFeedHeat) {
+        auto* rows = p.FFeedHeat->List();
         for (int i = 0; i < rows->Count(); ++i) {
             const TFeedHeat& row = *rows->Items(i);
-            if (row.FAntennaSize != FAntennaSize || !row.FBands.contains(FBand)) continue;
-            if (TLOMQuoteEntry* q = AddQuotePart(row.FPartNo, group, quantity, FAntennasDiscount))
+            if (row.FAntennaSize != p.FAntennaSize || !row.FBands.contains(p.FBand)) continue;
+            if (TLOMQuoteEntry* q = p.AddQuotePart(row.FPartNo, group, quantity, p.FAntennasDiscount))
                 if (yes) q->SetMain(true);
         }
     }
-    const bool snowShield = DeIceOptionIsSnowShield();
-    if (FAntennaSize == as24MPrimeFocusTypeApproved && snowShield) {
-        AddQuotePart(deIceOptions, group, quantity, FAntennasDiscount);
-        const int s = FSnowShieldData->List()->indexOfShield(deIceOptions);
+    const bool snowShield = p.DeIceOptionIsSnowShield();
+    if (p.FAntennaSize == as24MPrimeFocusTypeApproved && snowShield) {
+        p.AddQuotePart(deIceOptions, group, quantity, p.FAntennasDiscount);
+        const int s = p.FSnowShieldData->List()->indexOfShield(deIceOptions);
         if (s >= 0) {
-            const std::string controller = FSnowShieldData->List()->Items(s)->FController;
-            if (TLOMQuoteEntry* q = AddQuotePart(controller, group, 1, FAntennasDiscount)) {
+            const std::string controller = p.FSnowShieldData->List()->Items(s)->FController;
+            if (TLOMQuoteEntry* q = p.AddQuotePart(controller, group, 1, p.FAntennasDiscount)) {
                 q->SetPartNo(StringReplace(controller, "(*)", "%0d", true));
                 q->SetQuantity(1);
-                q->SetCableLength(FDeIceControllerCable);
+                q->SetCableLength(p.FDeIceControllerCable);
                 q->SetIsCable(true);
                 q->SetBaseCablePrice(kShieldCableBase);
                 q->SetPricePerFoot(kShieldCablePerFoot);
@@ -317,14 +333,15 @@ void TVynPlannerController2::addHeating() {
         }
     }
     if (!snowShield) {
-        AddQuotePart(deIceOptions, group, quantity, FAntennasDiscount);
-        if (FDeIce == diAntiIcingPads)
-            AddQuotePart(FPartNumbers[kAntiIceController], group, quantity, FAntennasDiscount);
+        p.AddQuotePart(deIceOptions, group, quantity, p.FAntennasDiscount);
+        if (p.FDeIce == diAntiIcingPads)
+            p.AddQuotePart(p.FPartNumbers[kAntiIceController], group, quantity, p.FAntennasDiscount);
     }
 }
 
-void TVynPlannerController2::addStandardParts(TPartList& parts, const std::string& group, bool catchFailures,
-                                              std::vector<std::string>& unknown) {
+void TQuoteBuilder::addStandardParts(TPartList& parts, const std::string& group, bool catchFailures,
+                                     std::vector<std::string>& unknown) {
+    TVynPlannerController2& p = planner_;
     for (int i = 0; i < parts.Count(); ++i) {
         TPart* part = parts.Items(i);
         if (!part || part->FOptionAdd == oaDoNotAdd) continue;
@@ -335,60 +352,63 @@ void TVynPlannerController2::addStandardParts(TPartList& parts, const std::strin
         }
         const std::string partGroup = part->FOptionAdd == oaAddAsOption ? quote_groups::kOptions : group;
         if (!catchFailures) {
-            AddQuotePart(part->GetPartNumber(), partGroup, 1, 0);
+            p.AddQuotePart(part->GetPartNumber(), partGroup, 1, 0);
             continue;
         }
         try {
-            AddQuotePart(part->GetPartNumber(), partGroup, 1, 0);
+            p.AddQuotePart(part->GetPartNumber(), partGroup, 1, 0);
         } catch (const std::exception&) {
             Platform().showMessage(part->storedPartNumber());
         }
     }
 }
 
-void TVynPlannerController2::addInterfacilityLink() {
+void TQuoteBuilder::addInterfacilityLink() {
+    TVynPlannerController2& p = planner_;
     using M = TVyn2IncludeMotorization;
-    if (!IsTypeApproved() && FPartNumbers[kFeedSystem].empty()) return;
-    if (FInterfacilityLink == M::No || !FIFLCable) return;
-    const bool yes = FInterfacilityLink == M::Yes;
+    if (!p.IsTypeApproved() && p.FPartNumbers[kFeedSystem].empty()) return;
+    if (p.FInterfacilityLink == M::No || !p.FIFLCable) return;
+    const bool yes = p.FInterfacilityLink == M::Yes;
     const std::string group = yes ? quote_groups::kIFL : quote_groups::kOptions;
-    auto allowed = [this](TCableType t) {
-        if (t == ctTransmit) return FApplication == TReceiveTransmit::TX;
-        return t == (FCableRunType == cr75Ohm ? ctLBand75Ohm : ctLBand50Ohm);
+    auto allowed = [&p](TCableType t) {
+        if (t == ctTransmit) return p.FApplication == TReceiveTransmit::TX;
+        return t == (p.FCableRunType == cr75Ohm ? ctLBand75Ohm : ctLBand50Ohm);
     };
-    auto* rows = FIFLCable->List();
+    auto* rows = p.FIFLCable->List();
     for (int i = 0; i < rows->Count(); ++i) {
         const TIFLCable& row = *rows->Items(i);
         const int type = static_cast<int>(row.FCableType);
-        if (!row.FBand.contains(FBand) || !allowed(row.FCableType) || FRunCounts.at(type) <= 0) continue;
-        int runs = IsTypeApproved() ? FFeedPort : FRunCounts.at(type);
+        if (!row.FBand.contains(p.FBand) || !allowed(row.FCableType) || p.FRunCounts.at(type) <= 0) continue;
+        int runs = p.IsTypeApproved() ? p.FFeedPort : p.FRunCounts.at(type);
         if (!yes) runs = 0;
-        AddQuotePart(row.FCable, group, yes ? FCableLengths.at(type) * runs : 0, FCableDiscount);
-        AddQuotePart(row.FConnector, group, runs * 2, FCableDiscount);
-        AddQuotePart(row.FTool, group, 1, FCableDiscount);
-        AddQuotePart(row.FGrounding, group, runs * 2, FCableDiscount);
-        AddQuotePart(row.FCableTie, group, runs, FCableDiscount);
-        AddQuotePart(row.FAngle_Adpapter_Kit, group, runs, FCableDiscount);
-        AddQuotePart(row.FHanger_Kit, group, runs, FCableDiscount);
-        AddQuotePart(row.FWallRoof_FeedThru, group, runs, FCableDiscount);
+        p.AddQuotePart(row.FCable, group, yes ? p.FCableLengths.at(type) * runs : 0, p.FCableDiscount);
+        p.AddQuotePart(row.FConnector, group, runs * 2, p.FCableDiscount);
+        p.AddQuotePart(row.FTool, group, 1, p.FCableDiscount);
+        p.AddQuotePart(row.FGrounding, group, runs * 2, p.FCableDiscount);
+        p.AddQuotePart(row.FCableTie, group, runs, p.FCableDiscount);
+        p.AddQuotePart(row.FAngle_Adpapter_Kit, group, runs, p.FCableDiscount);
+        p.AddQuotePart(row.FHanger_Kit, group, runs, p.FCableDiscount);
+        p.AddQuotePart(row.FWallRoof_FeedThru, group, runs, p.FCableDiscount);
     }
 }
 
-void TVynPlannerController2::addDehydrator() {
+void TQuoteBuilder::addDehydrator() {
+    TVynPlannerController2& p = planner_;
     using M = TVyn2IncludeMotorization;
-    if (FApplication != TReceiveTransmit::TX || FIncludeDehydrator == M::No) return;
-    if (!FDehydratorData || FDehydratorData->List()->Count() == 0) return;
-    const TDehydrator& row = *FDehydratorData->List()->Items(0);
-    const bool yes = FIncludeDehydrator == M::Yes;
+    if (p.FApplication != TReceiveTransmit::TX || p.FIncludeDehydrator == M::No) return;
+    if (!p.FDehydratorData || p.FDehydratorData->List()->Count() == 0) return;
+    const TDehydrator& row = *p.FDehydratorData->List()->Items(0);
+    const bool yes = p.FIncludeDehydrator == M::Yes;
     const std::string group = yes ? quote_groups::kDehydrators : quote_groups::kOptions;
     const int quantity = yes ? 1 : 0;
-    const std::string& unit = FDehydratorVoltage == dv115Volts ? row.FDehydrator_115V : row.FDehydrator_220V;
-    if (TLOMQuoteEntry* q = AddQuotePart(unit, group, quantity, FAntennasDiscount))
+    const std::string& unit = p.FDehydratorVoltage == dv115Volts ? row.FDehydrator_115V : row.FDehydrator_220V;
+    if (TLOMQuoteEntry* q = p.AddQuotePart(unit, group, quantity, p.FAntennasDiscount))
         if (yes) q->SetMain(true);
-    if (!yes) AddQuotePart(row.FTubing, group, 1, FAntennasDiscount);
-    else if (FDehydratorTubeLength > 0) AddQuotePart(row.FTubing, group, FDehydratorTubeLength, FAntennasDiscount);
+    if (!yes) p.AddQuotePart(row.FTubing, group, 1, p.FAntennasDiscount);
+    else if (p.FDehydratorTubeLength > 0)
+        p.AddQuotePart(row.FTubing, group, p.FDehydratorTubeLength, p.FAntennasDiscount);
     for (const std::string* part : {&row.FRegulator, &row.FManifold_4P, &row.FPressureInlet, &row.FDessicator})
-        AddQuotePart(*part, group, quantity, FAntennasDiscount);
+        p.AddQuotePart(*part, group, quantity, p.FAntennasDiscount);
 }
 
 std::string TVynPlannerController2::QuoteDescription() const {
