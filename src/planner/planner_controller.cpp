@@ -142,34 +142,34 @@ VYN_IMPLEMENT_CLASS(TVynPlannerController2, TBaseVynPlannerController) {
     b.prop("SnowShieldData", &C::FSnowShieldData, &C::SetSnowShieldData);
     b.prop("OptionsData", &C::FOptionsData, &C::SetOptionsData);
     b.prop("AntIFL", &C::FAntIFL, &C::SetAntIFL);
-    b.prop("TypeApproval", &C::FTypeApproval, &C::SetTypeApproval);
-    b.prop("Band", &C::FBand, &C::SetBand);
-    b.prop("Polarization", &C::FPolarization, &C::SetPolarization);
-    b.prop("IncludeMotorization", &C::FIncludeMotorization, &C::SetIncludeMotorization);
-    b.prop("MotorTracking", &C::FMotorTracking, &C::SetMotorTracking);
-    b.prop("Motorization", &C::FMotorization, &C::SetMotorization);
-    b.prop("MotorVoltage", &C::FMotorVoltage, &C::SetMotorVoltage);
-    b.prop("MotorSpeed", &C::FMotorSpeed, &C::SetMotorSpeed);
-    b.prop("MotorCableLength", &C::FMotorCableLength, &C::SetMotorCableLength);
-    b.prop("MotorUpgrade", &C::FMotorUpgrade, &C::SetMotorUpgrade);
-    b.prop("AntennaHeating", &C::FAntennaHeating, &C::SetAntennaHeating);
-    b.prop("FeedHeater", &C::FFeedHeater, &C::SetFeedHeater);
-    b.prop("ReflectorHeater", &C::FReflectorHeater, &C::SetReflectorHeater);
+    b.prop("TypeApproval", &C::TypeApproval, &C::SetTypeApproval);
+    b.prop("Band", &C::Band, &C::SetBand);
+    b.prop("Polarization", &C::Polarization, &C::SetPolarization);
+    b.prop("IncludeMotorization", &C::IncludeMotorization, &C::SetIncludeMotorization);
+    b.prop("MotorTracking", &C::MotorTracking, &C::SetMotorTracking);
+    b.prop("Motorization", &C::Motorization, &C::SetMotorization);
+    b.prop("MotorVoltage", &C::MotorVoltage, &C::SetMotorVoltage);
+    b.prop("MotorSpeed", &C::MotorSpeed, &C::SetMotorSpeed);
+    b.prop("MotorCableLength", &C::MotorCableLength, &C::SetMotorCableLength);
+    b.prop("MotorUpgrade", &C::MotorUpgrade, &C::SetMotorUpgrade);
+    b.prop("AntennaHeating", &C::AntennaHeating, &C::SetAntennaHeating);
+    b.prop("FeedHeater", &C::FeedHeater, &C::SetFeedHeater);
+    b.prop("ReflectorHeater", &C::ReflectorHeater, &C::SetReflectorHeater);
     for (int i = 0; i < 7; ++i) b.indexed(kOptionNames[i], i, &C::GetOptionAdd, &C::SetOptionAdd);
-    b.prop("InterfacilityLink", &C::FInterfacilityLink, &C::SetInterfacilityLink);
+    b.prop("InterfacilityLink", &C::InterfacilityLink, &C::SetInterfacilityLink);
     b.indexed("TransmitWaveGuide", kTransmitWaveGuide, &C::GetCableLength, &C::SetCableLength);
-    b.prop("CableRunType", &C::FCableRunType, &C::SetCableRunType);
-    b.prop("LBandCableLength", &C::FLBandCableLength, &C::SetLBandCableLength);
-    b.prop("LBandCableRuns", &C::FLBandCableRuns, &C::SetLBandCableRuns);
+    b.prop("CableRunType", &C::CableRunType, &C::SetCableRunType);
+    b.prop("LBandCableLength", &C::LBandCableLength, &C::SetLBandCableLength);
+    b.prop("LBandCableRuns", &C::LBandCableRuns, &C::SetLBandCableRuns);
     b.indexed("LBand50Ohm", kLBand50Ohm, &C::GetCableLength, &C::SetCableLength);
     b.indexed("LBand75Ohm", kLBand75Ohm, &C::GetCableLength, &C::SetCableLength);
     b.indexed("TransmitWaveGuideRuns", kTransmitWaveGuide, &C::GetRunCount, &C::SetRunCount);
     b.indexed("LBand50OhmRuns", kLBand50Ohm, &C::GetRunCount, &C::SetRunCount);
     b.indexed("LBand75OhmRuns", kLBand75Ohm, &C::GetRunCount, &C::SetRunCount);
-    b.prop("IncludeDehydrator", &C::FIncludeDehydrator, &C::SetIncludeDehydrator);
-    b.prop("DehydratorVoltage", &C::FDehydratorVoltage, &C::SetDehydratorVoltage);
-    b.prop("DehydratorTubeLength", &C::FDehydratorTubeLength, &C::SetDehydratorTubeLength);
-    b.prop("PipeMount", &C::FPipeMount, &C::SetPipeMount);
+    b.prop("IncludeDehydrator", &C::IncludeDehydrator, &C::SetIncludeDehydrator);
+    b.prop("DehydratorVoltage", &C::DehydratorVoltage, &C::SetDehydratorVoltage);
+    b.prop("DehydratorTubeLength", &C::DehydratorTubeLength, &C::SetDehydratorTubeLength);
+    b.prop("PipeMount", &C::PipeMount, &C::SetPipeMount);
     auto notDesigning = [](const C& c) { return !c.hasState(csDesigning); };
     b.custom<TPartList*>(
          "StandardOptions", [](const C& c) { return c.FStandardOptions.get(); },
@@ -181,17 +181,17 @@ VYN_IMPLEMENT_CLASS(TVynPlannerController2, TBaseVynPlannerController) {
         .stored(std::function<bool(const C&)>(notDesigning));
     for (int i = 0; i < kPartNumberCount; ++i)
         b.indexed(kPartNames[i], i, &C::GetPartNumber, &C::SetPartNumber, ti::TPartNumber());
-    b.prop("DeIce", &C::FDeIce, &C::SetDeIce);
-    b.prop("DeIceType", &C::FDeIceType, &C::SetDeIceType);
-    b.prop("DeIceControllerCable", &C::FDeIceControllerCable, &C::SetDeIceControllerCable);
+    b.prop("DeIce", &C::DeIce, &C::SetDeIce);
+    b.prop("DeIceType", &C::DeIceType, &C::SetDeIceType);
+    b.prop("DeIceControllerCable", &C::DeIceControllerCable, &C::SetDeIceControllerCable);
     b.prop("AntennaSizeString", &C::AntennaSizeString, nullptr);
-    b.prop("PrintToQuote", &C::FPrintToQuote, &C::SetPrintToQuote);
-    b.prop("WizardFileName", &C::FWizardFileName, &C::SetWizardFileName, ti::TFileName());
-    b.prop("QuoteFileName", &C::FQuoteFileName, &C::SetQuoteFileName, ti::TFileName());
-    b.prop("ExcelFileName", &C::FExcelFileName, &C::SetExcelFileName, ti::TFileName());
-    b.prop("WordFileName", &C::FWordFileName, &C::SetWordFileName, ti::TFileName());
-    b.prop("AntennasDiscount", &C::FAntennasDiscount, &C::SetAntennasDiscount);
-    b.prop("CableDiscount", &C::FCableDiscount, &C::SetCableDiscount);
+    b.prop("PrintToQuote", &C::PrintToQuote, &C::SetPrintToQuote);
+    b.prop("WizardFileName", &C::WizardFileName, &C::SetWizardFileName, ti::TFileName());
+    b.prop("QuoteFileName", &C::QuoteFileName, &C::SetQuoteFileName, ti::TFileName());
+    b.prop("ExcelFileName", &C::ExcelFileName, &C::SetExcelFileName, ti::TFileName());
+    b.prop("WordFileName", &C::WordFileName, &C::SetWordFileName, ti::TFileName());
+    b.prop("AntennasDiscount", &C::AntennasDiscount, &C::SetAntennasDiscount);
+    b.prop("CableDiscount", &C::CableDiscount, &C::SetCableDiscount);
     b.field("OnAntennaChange", &C::OnAntennaChange);
     b.field("OnMotorizationChange", &C::OnMotorizationChange);
     b.field("OnWizardLoaded", &C::OnWizardLoaded);
@@ -200,9 +200,7 @@ VYN_IMPLEMENT_CLASS(TVynPlannerController2, TBaseVynPlannerController) {
 TVynPlannerController2::TVynPlannerController2(TComponent* owner)
     : TBaseVynPlannerController(owner),
       FStandardOptions(std::make_unique<TPartList>()),
-      FStandardSpares(std::make_unique<TPartList>()) {
-    FOptions.fill(oaAddAsOption);
-}
+      FStandardSpares(std::make_unique<TPartList>()) {}
 
 void TVynPlannerController2::PropertyChanged(int code) {
     FQuoteStale = true;
@@ -296,49 +294,50 @@ void TVynPlannerController2::SetLOMData(TLOMNodeData* value) { link(FLOMData, va
 // motorization) depending on what the controller held until then.
 
 void TVynPlannerController2::SetTypeApproval(TTypeApproval v) {
-    setAnnounced(FTypeApproval, v);
-    if (!readingStoredValues() && FTypeApproval != TTypeApproval::NotRequired) FApplication = TReceiveTransmit::TX;
+    setAnnounced(FSelections.TypeApproval, v);
+    if (!readingStoredValues() && FSelections.TypeApproval != TTypeApproval::NotRequired)
+        FApplication = TReceiveTransmit::TX;
 }
 
 void TVynPlannerController2::SetIncludeMotorization(TVyn2IncludeMotorization v) {
-    if (FIncludeMotorization == v) return;
-    FIncludeMotorization = v;
+    if (FSelections.IncludeMotorization == v) return;
+    FSelections.IncludeMotorization = v;
     if (readingStoredValues()) {
         announce();
         return;
     }
     if (v == TVyn2IncludeMotorization::Yes) {
-        FMotorization = TVynAntennaMotorization::Motorized;
+        FSelections.Motorization = TVynAntennaMotorization::Motorized;
     } else if (v == TVyn2IncludeMotorization::No) {
-        FMotorUpgrade = muCannotBeUpgradedToMotorized;
-        FMotorization = TVynAntennaMotorization::Fixed;
+        FSelections.MotorUpgrade = muCannotBeUpgradedToMotorized;
+        FSelections.Motorization = TVynAntennaMotorization::Fixed;
     }
     OnMotorizationChange(this);
     announce();
 }
 
 void TVynPlannerController2::SetMotorUpgrade(TVyn2MotorUpgrade v) {
-    if (FMotorUpgrade == v) return;
-    FMotorUpgrade = v;
+    if (FSelections.MotorUpgrade == v) return;
+    FSelections.MotorUpgrade = v;
     if (!readingStoredValues())
-        FMotorization = v == muCanBeUpgradedToMotorized ? TVynAntennaMotorization::SemiFixed
+        FSelections.Motorization = v == muCanBeUpgradedToMotorized ? TVynAntennaMotorization::SemiFixed
                                                     : TVynAntennaMotorization::Fixed;
     announce();
 }
 
 void TVynPlannerController2::SetLBandCableLength(int v) {
-    if (FLBandCableLength == v) return;
-    FLBandCableLength = v;
-    FCableLengths[kLBand75Ohm] = v;
-    FCableLengths[kLBand50Ohm] = v;
+    if (FSelections.LBandCableLength == v) return;
+    FSelections.LBandCableLength = v;
+    FSelections.CableLengths[kLBand75Ohm] = v;
+    FSelections.CableLengths[kLBand50Ohm] = v;
     FQuoteStale = true;
 }
 
 void TVynPlannerController2::SetLBandCableRuns(int v) {
-    if (FLBandCableRuns == v) return;
-    FLBandCableRuns = v;
-    FRunCounts[kLBand75Ohm] = v;
-    FRunCounts[kLBand50Ohm] = v;
+    if (FSelections.LBandCableRuns == v) return;
+    FSelections.LBandCableRuns = v;
+    FSelections.RunCounts[kLBand75Ohm] = v;
+    FSelections.RunCounts[kLBand50Ohm] = v;
     FQuoteStale = true;
 }
 
@@ -349,17 +348,25 @@ void TVynPlannerController2::setFileName(std::string& field, const std::string& 
     if (stale) FQuoteStale = true;
 }
 
-void TVynPlannerController2::SetWizardFileName(const std::string& v) { setFileName(FWizardFileName, v, ".uvk", true); }
-void TVynPlannerController2::SetQuoteFileName(const std::string& v) { setFileName(FQuoteFileName, v, ".mzt", false); }
-void TVynPlannerController2::SetExcelFileName(const std::string& v) { setFileName(FExcelFileName, v, ".doc", true); }
-void TVynPlannerController2::SetWordFileName(const std::string& v) { setFileName(FWordFileName, v, ".doc", true); }
+void TVynPlannerController2::SetWizardFileName(const std::string& v) {
+    setFileName(FSelections.WizardFileName, v, ".uvk", true);
+}
+void TVynPlannerController2::SetQuoteFileName(const std::string& v) {
+    setFileName(FSelections.QuoteFileName, v, ".mzt", false);
+}
+void TVynPlannerController2::SetExcelFileName(const std::string& v) {
+    setFileName(FSelections.ExcelFileName, v, ".doc", true);
+}
+void TVynPlannerController2::SetWordFileName(const std::string& v) {
+    setFileName(FSelections.WordFileName, v, ".doc", true);
+}
 
 std::string TVynPlannerController2::GetPartNumber(int index) const {
-    return FPartNumbers.at(static_cast<std::size_t>(index));
+    return FSelections.PartNumbers.at(static_cast<std::size_t>(index));
 }
 
 void TVynPlannerController2::SetPartNumber(int index, const std::string& value) {
-    std::string& slot = FPartNumbers.at(static_cast<std::size_t>(index));
+    std::string& slot = FSelections.PartNumbers.at(static_cast<std::size_t>(index));
     if (slot == value) return;
     slot = value;
     if (index == kFeedSystem && !FPlannerLoading && !readingStoredValues()) {
@@ -374,8 +381,8 @@ void TVynPlannerController2::SetPartNumber(int index, const std::string& value) 
 
 void TVynPlannerController2::AntennaSizeChanged() {
     if (hasState(csLoading)) return;
-    FDeIceControllerCable = 100;
-    FPartNumbers[kSnowShield].clear();
+    FSelections.DeIceControllerCable = 100;
+    FSelections.PartNumbers[kSnowShield].clear();
     recomputeSizeState();
     recomputeDeIce();
     rebuildStandardOptions();
@@ -398,12 +405,12 @@ void TVynPlannerController2::recomputeSizeState() {
 }
 
 void TVynPlannerController2::recomputeDeIce() {
-    if (FDeIce == diHotAirDeicing && FHotAirDeIceData) {
+    if (FSelections.DeIce == diHotAirDeicing && FHotAirDeIceData) {
         auto* list = FHotAirDeIceData->List();
         for (int i = 0; i < list->Count(); ++i) {
             const THotAirDeIce& row = *list->Items(i);
-            if (row.FSize == FAntennaSize && row.FDeIce_Type == FDeIceType) {
-                if (row.FFeedheater_Incl && FFeedHeater == fhYes) FFeedHeater = fhNo;
+            if (row.FSize == FAntennaSize && row.FDeIce_Type == FSelections.DeIceType) {
+                if (row.FFeedheater_Incl && FSelections.FeedHeater == fhYes) FSelections.FeedHeater = fhNo;
                 break;
             }
         }
@@ -433,12 +440,12 @@ void TVynPlannerController2::rebuildStandardOptions() {
         auto* list = FSTDOptions->List();
         for (int i = 0; i < list->Count(); ++i) {
             const TSTDOptionsData& row = *list->Items(i);
-            if (row.FSize != FAntennaSize || !row.FBands.contains(FBand)) continue;
+            if (row.FSize != FAntennaSize || !row.FBands.contains(FSelections.Band)) continue;
             if (TLOMEntry* e = findEntry(row.FPartNo)) FStandardOptions->addPart(e, quote_groups::kStandardOptions);
         }
     }
     if (FFeedData) {
-        const int f = FFeedData->List()->indexOfFeed(FPartNumbers[kFeedSystem]);
+        const int f = FFeedData->List()->indexOfFeed(FSelections.PartNumbers[kFeedSystem]);
         if (f >= 0) {
             const TVynFeedData& feed = *FFeedData->List()->Items(f);
             for (const std::string* kit : {&feed.FLNASupportKit1, &feed.FLNASupportKit2})
@@ -484,10 +491,10 @@ void TVynPlannerController2::rebuildStandardSpares() {
 void TVynPlannerController2::applyFeed() {
     if (!FFeedData) return;
     auto setRuns = [this](int runs) {
-        FRunCounts.fill(runs);
-        FLBandCableRuns = runs;
+        FSelections.RunCounts.fill(runs);
+        FSelections.LBandCableRuns = runs;
     };
-    const int f = FFeedData->List()->indexOfFeed(FPartNumbers[kFeedSystem]);
+    const int f = FFeedData->List()->indexOfFeed(FSelections.PartNumbers[kFeedSystem]);
     if (f < 0) {
         if (IsTypeApproved()) FApplication = TReceiveTransmit::TX;
         setRuns(0);
@@ -501,7 +508,7 @@ void TVynPlannerController2::applyFeed() {
     } else if (feed.FApplication == TReceiveTransmit::RX) {
         if (feed.FPort == 2) setRuns(2);
         else if (feed.FPort == 4) setRuns(4);
-        FRunCounts[kTransmitWaveGuide] = 0;
+        FSelections.RunCounts[kTransmitWaveGuide] = 0;
     }
 }
 
@@ -511,7 +518,7 @@ void TVynPlannerController2::RelinkStandardParts() {
         auto* list = FSTDOptions->List();
         for (int i = 0; i < list->Count(); ++i) {
             const TSTDOptionsData& row = *list->Items(i);
-            if (row.FSize != FAntennaSize || !row.FBands.contains(FBand)) continue;
+            if (row.FSize != FAntennaSize || !row.FBands.contains(FSelections.Band)) continue;
             if (FStandardOptions->indexOfPartNumber(row.FPartNo) >= 0) continue;
             if (TLOMEntry* e = findEntry(row.FPartNo)) FStandardOptions->addPart(e, quote_groups::kStandardOptions);
         }
@@ -533,43 +540,9 @@ void TVynPlannerController2::InitializePlanner() {
 void TVynPlannerController2::ClearSelections() {
     FAntennaSize = as12MeterTamsel;
     FApplication = TReceiveTransmit::Unknown;
-    FTypeApproval = TTypeApproval::NotRequired;
-    FBand = TBand::C;
-    FPolarization = TPolarization::NoPolarization;
-    FIncludeMotorization = TVyn2IncludeMotorization::Yes;
-    FMotorTracking = mtNotAvailable;
-    FMotorization = TVynAntennaMotorization::Motorized;
-    FMotorVoltage = mv208Volts;
-    FMotorSpeed = msFixed;
-    FMotorCableLength = 100;
-    FMotorUpgrade = muCannotBeUpgradedToMotorized;
-    FAntennaHeating = TVyn2IncludeMotorization::Yes;
-    FFeedHeater = fhNotAvailableForSizeAndBand;
-    FReflectorHeater = rhHalfElectic;
-    FOptions.fill(oaAddAsOption);
-    FInterfacilityLink = TVyn2IncludeMotorization::Yes;
-    FCableLengths.fill(100);
-    FRunCounts.fill(0);
-    FCableRunType = cr75Ohm;
-    FLBandCableLength = 100;
-    FLBandCableRuns = 0;
-    FIncludeDehydrator = TVyn2IncludeMotorization::Yes;
-    FDehydratorVoltage = dv115Volts;
-    FDehydratorTubeLength = 100;
-    FPipeMount = pmVerticalPipeMountAndFoot;
+    FSelections = TPlannerSelections{};
     FStandardOptions->Clear();
     FStandardSpares->Clear();
-    for (std::string& part : FPartNumbers) part.clear();
-    FDeIce = diHotAirDeicing;
-    FDeIceType = ditWaltonElectric;
-    FDeIceControllerCable = 100;
-    FPrintToQuote = false;
-    FWizardFileName.clear();
-    FQuoteFileName.clear();
-    FExcelFileName.clear();
-    FWordFileName.clear();
-    FAntennasDiscount = 0;
-    FCableDiscount = 0;
     FSizeTypeApprovals = {};
     FSizeMotorizations = {};
     FDeIceAvailable = false;
@@ -591,11 +564,11 @@ void TVynPlannerController2::finishLoading() {
 // ---- predicates ----
 
 bool TVynPlannerController2::IsTypeApproved() const {
-    return FTypeApproval == TTypeApproval::INTELSAT || FTypeApproval == TTypeApproval::EUTELSAT ||
-           FTypeApproval == TTypeApproval::APSTAR;
+    return FSelections.TypeApproval == TTypeApproval::INTELSAT || FSelections.TypeApproval == TTypeApproval::EUTELSAT ||
+           FSelections.TypeApproval == TTypeApproval::APSTAR;
 }
 
-bool TVynPlannerController2::FeedSelectable() const { return FTypeApproval == TTypeApproval::NotRequired; }
+bool TVynPlannerController2::FeedSelectable() const { return FSelections.TypeApproval == TTypeApproval::NotRequired; }
 
 bool TVynPlannerController2::UpgradeableSize() const {
     const int s = static_cast<int>(FAntennaSize);
@@ -603,7 +576,7 @@ bool TVynPlannerController2::UpgradeableSize() const {
 }
 
 bool TVynPlannerController2::MotorUpgradeApplies() const {
-    return FIncludeMotorization == TVyn2IncludeMotorization::No && UpgradeableSize();
+    return FSelections.IncludeMotorization == TVyn2IncludeMotorization::No && UpgradeableSize();
 }
 
 bool TVynPlannerController2::CanBeMotorized() const {
@@ -617,7 +590,7 @@ bool TVynPlannerController2::MountAvailable() const {
 }
 
 bool TVynPlannerController2::DeIceOptionIsSnowShield() const {
-    return FSnowShieldData && FSnowShieldData->List()->indexOfShield(FPartNumbers[kDeIceOptions]) >= 0;
+    return FSnowShieldData && FSnowShieldData->List()->indexOfShield(FSelections.PartNumbers[kDeIceOptions]) >= 0;
 }
 
 std::string TVynPlannerController2::AntennaSizeString() const {

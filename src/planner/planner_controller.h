@@ -116,6 +116,53 @@ constexpr int kPartNumberCount = 15;
 /// Indexes of the cable lengths and run counts (the IFL cable types).
 enum TCableIndex : int { kTransmitWaveGuide = 0, kLBand75Ohm = 1, kLBand50Ohm = 2 };
 
+/// What the user chose for one station (the antenna size aside, which the base
+/// controller holds), with the values of a new planner. The controller keeps
+/// one and publishes each member as a property.
+struct TPlannerSelections {
+    static constexpr std::array<TVyn2OptionAdd, 7> filledOptions(TVyn2OptionAdd value) {
+        std::array<TVyn2OptionAdd, 7> all{};
+        all.fill(value);
+        return all;
+    }
+
+    TTypeApproval TypeApproval = TTypeApproval::NotRequired;
+    TBand Band = TBand::C;
+    TPolarization Polarization = TPolarization::NoPolarization;
+    TVyn2IncludeMotorization IncludeMotorization = TVyn2IncludeMotorization::Yes;
+    TVyn2MotorTracking MotorTracking = mtNotAvailable;
+    TVynAntennaMotorization Motorization = TVynAntennaMotorization::Motorized;
+    TMotorVoltage MotorVoltage = mv208Volts;
+    TMotorSpeed MotorSpeed = msFixed;
+    int MotorCableLength = 100;
+    TVyn2MotorUpgrade MotorUpgrade = muCannotBeUpgradedToMotorized;
+    TVyn2IncludeMotorization AntennaHeating = TVyn2IncludeMotorization::Yes;
+    TVyn2FeedHeater FeedHeater = fhNotAvailableForSizeAndBand;
+    TVyn2ReflectorHeater ReflectorHeater = rhHalfElectic;
+    std::array<TVyn2OptionAdd, 7> Options = filledOptions(oaAddAsOption);
+    TVyn2IncludeMotorization InterfacilityLink = TVyn2IncludeMotorization::Yes;
+    std::array<int, 3> CableLengths{100, 100, 100};
+    std::array<int, 3> RunCounts{0, 0, 0};
+    TCableRunType CableRunType = cr75Ohm;
+    int LBandCableLength = 100;
+    int LBandCableRuns = 0;
+    TVyn2IncludeMotorization IncludeDehydrator = TVyn2IncludeMotorization::Yes;
+    TDehydratorVoltage DehydratorVoltage = dv115Volts;
+    int DehydratorTubeLength = 100;
+    TPipeMount PipeMount = pmVerticalPipeMountAndFoot;
+    std::array<std::string, kPartNumberCount> PartNumbers;
+    TDeIce DeIce = diHotAirDeicing;
+    TVyn2DeIceType DeIceType = ditWaltonElectric;
+    int DeIceControllerCable = 100;
+    bool PrintToQuote = false;
+    std::string WizardFileName;
+    std::string QuoteFileName;
+    std::string ExcelFileName;
+    std::string WordFileName;
+    double AntennasDiscount = 0;
+    double CableDiscount = 0;
+};
+
 class TVynPlannerController2 : public TBaseVynPlannerController {
     VYN_CLASS(TVynPlannerController2)
 public:
@@ -199,82 +246,84 @@ public:
     /// Kept for the window that links it; no operation reads it.
     TQuoteDataset* DestinationQDS() const { return FDestinationQDS; }
     void SetDestinationQDS(TQuoteDataset* v) { link(FDestinationQDS, v); }
-    TTypeApproval TypeApproval() const { return FTypeApproval; }
+    TTypeApproval TypeApproval() const { return FSelections.TypeApproval; }
     void SetTypeApproval(TTypeApproval v);
-    TBand Band() const { return FBand; }
-    void SetBand(TBand v) { setAnnounced(FBand, v); }
-    TPolarization Polarization() const { return FPolarization; }
-    void SetPolarization(TPolarization v) { setAnnounced(FPolarization, v); }
-    TVyn2IncludeMotorization IncludeMotorization() const { return FIncludeMotorization; }
+    TBand Band() const { return FSelections.Band; }
+    void SetBand(TBand v) { setAnnounced(FSelections.Band, v); }
+    TPolarization Polarization() const { return FSelections.Polarization; }
+    void SetPolarization(TPolarization v) { setAnnounced(FSelections.Polarization, v); }
+    TVyn2IncludeMotorization IncludeMotorization() const { return FSelections.IncludeMotorization; }
     void SetIncludeMotorization(TVyn2IncludeMotorization v);
-    TVyn2MotorTracking MotorTracking() const { return FMotorTracking; }
-    void SetMotorTracking(TVyn2MotorTracking v) { setAnnounced(FMotorTracking, v); }
-    TVynAntennaMotorization Motorization() const { return FMotorization; }
-    void SetMotorization(TVynAntennaMotorization v) { setAnnounced(FMotorization, v); }
-    TMotorVoltage MotorVoltage() const { return FMotorVoltage; }
-    void SetMotorVoltage(TMotorVoltage v) { setStale(FMotorVoltage, v); }
-    TMotorSpeed MotorSpeed() const { return FMotorSpeed; }
-    void SetMotorSpeed(TMotorSpeed v) { setAnnounced(FMotorSpeed, v); }
-    int MotorCableLength() const { return FMotorCableLength; }
-    void SetMotorCableLength(int v) { FMotorCableLength = v; }
-    TVyn2MotorUpgrade MotorUpgrade() const { return FMotorUpgrade; }
+    TVyn2MotorTracking MotorTracking() const { return FSelections.MotorTracking; }
+    void SetMotorTracking(TVyn2MotorTracking v) { setAnnounced(FSelections.MotorTracking, v); }
+    TVynAntennaMotorization Motorization() const { return FSelections.Motorization; }
+    void SetMotorization(TVynAntennaMotorization v) { setAnnounced(FSelections.Motorization, v); }
+    TMotorVoltage MotorVoltage() const { return FSelections.MotorVoltage; }
+    void SetMotorVoltage(TMotorVoltage v) { setStale(FSelections.MotorVoltage, v); }
+    TMotorSpeed MotorSpeed() const { return FSelections.MotorSpeed; }
+    void SetMotorSpeed(TMotorSpeed v) { setAnnounced(FSelections.MotorSpeed, v); }
+    int MotorCableLength() const { return FSelections.MotorCableLength; }
+    void SetMotorCableLength(int v) { FSelections.MotorCableLength = v; }
+    TVyn2MotorUpgrade MotorUpgrade() const { return FSelections.MotorUpgrade; }
     void SetMotorUpgrade(TVyn2MotorUpgrade v);
-    TVyn2IncludeMotorization AntennaHeating() const { return FAntennaHeating; }
-    void SetAntennaHeating(TVyn2IncludeMotorization v) { setAnnounced(FAntennaHeating, v); }
-    TVyn2FeedHeater FeedHeater() const { return FFeedHeater; }
-    void SetFeedHeater(TVyn2FeedHeater v) { setStale(FFeedHeater, v); }
-    TVyn2ReflectorHeater ReflectorHeater() const { return FReflectorHeater; }
-    void SetReflectorHeater(TVyn2ReflectorHeater v) { setStale(FReflectorHeater, v); }
+    TVyn2IncludeMotorization AntennaHeating() const { return FSelections.AntennaHeating; }
+    void SetAntennaHeating(TVyn2IncludeMotorization v) { setAnnounced(FSelections.AntennaHeating, v); }
+    TVyn2FeedHeater FeedHeater() const { return FSelections.FeedHeater; }
+    void SetFeedHeater(TVyn2FeedHeater v) { setStale(FSelections.FeedHeater, v); }
+    TVyn2ReflectorHeater ReflectorHeater() const { return FSelections.ReflectorHeater; }
+    void SetReflectorHeater(TVyn2ReflectorHeater v) { setStale(FSelections.ReflectorHeater, v); }
     /// The option choices, indexes 0 (LightningRod) to 6 (MKHXSpareMotor).
-    TVyn2OptionAdd GetOptionAdd(int index) const { return FOptions.at(static_cast<std::size_t>(index)); }
-    void SetOptionAdd(int index, TVyn2OptionAdd v) { setStale(FOptions.at(static_cast<std::size_t>(index)), v); }
-    TVyn2IncludeMotorization InterfacilityLink() const { return FInterfacilityLink; }
-    void SetInterfacilityLink(TVyn2IncludeMotorization v) { setAnnounced(FInterfacilityLink, v); }
+    TVyn2OptionAdd GetOptionAdd(int index) const { return FSelections.Options.at(static_cast<std::size_t>(index)); }
+    void SetOptionAdd(int index, TVyn2OptionAdd v) {
+        setStale(FSelections.Options.at(static_cast<std::size_t>(index)), v);
+    }
+    TVyn2IncludeMotorization InterfacilityLink() const { return FSelections.InterfacilityLink; }
+    void SetInterfacilityLink(TVyn2IncludeMotorization v) { setAnnounced(FSelections.InterfacilityLink, v); }
     /// Cable lengths by TCableIndex.
-    int GetCableLength(int index) const { return FCableLengths.at(static_cast<std::size_t>(index)); }
-    void SetCableLength(int index, int v) { setStale(FCableLengths.at(static_cast<std::size_t>(index)), v); }
+    int GetCableLength(int index) const { return FSelections.CableLengths.at(static_cast<std::size_t>(index)); }
+    void SetCableLength(int index, int v) { setStale(FSelections.CableLengths.at(static_cast<std::size_t>(index)), v); }
     /// Run counts by TCableIndex.
-    int GetRunCount(int index) const { return FRunCounts.at(static_cast<std::size_t>(index)); }
-    void SetRunCount(int index, int v) { FRunCounts.at(static_cast<std::size_t>(index)) = v; }
-    TCableRunType CableRunType() const { return FCableRunType; }
-    void SetCableRunType(TCableRunType v) { FCableRunType = v; }
-    int LBandCableLength() const { return FLBandCableLength; }
+    int GetRunCount(int index) const { return FSelections.RunCounts.at(static_cast<std::size_t>(index)); }
+    void SetRunCount(int index, int v) { FSelections.RunCounts.at(static_cast<std::size_t>(index)) = v; }
+    TCableRunType CableRunType() const { return FSelections.CableRunType; }
+    void SetCableRunType(TCableRunType v) { FSelections.CableRunType = v; }
+    int LBandCableLength() const { return FSelections.LBandCableLength; }
     void SetLBandCableLength(int v);
-    int LBandCableRuns() const { return FLBandCableRuns; }
+    int LBandCableRuns() const { return FSelections.LBandCableRuns; }
     void SetLBandCableRuns(int v);
-    TVyn2IncludeMotorization IncludeDehydrator() const { return FIncludeDehydrator; }
-    void SetIncludeDehydrator(TVyn2IncludeMotorization v) { setAnnounced(FIncludeDehydrator, v); }
-    TDehydratorVoltage DehydratorVoltage() const { return FDehydratorVoltage; }
-    void SetDehydratorVoltage(TDehydratorVoltage v) { setStale(FDehydratorVoltage, v); }
-    int DehydratorTubeLength() const { return FDehydratorTubeLength; }
-    void SetDehydratorTubeLength(int v) { setStale(FDehydratorTubeLength, v); }
-    TPipeMount PipeMount() const { return FPipeMount; }
-    void SetPipeMount(TPipeMount v) { setAnnounced(FPipeMount, v); }
+    TVyn2IncludeMotorization IncludeDehydrator() const { return FSelections.IncludeDehydrator; }
+    void SetIncludeDehydrator(TVyn2IncludeMotorization v) { setAnnounced(FSelections.IncludeDehydrator, v); }
+    TDehydratorVoltage DehydratorVoltage() const { return FSelections.DehydratorVoltage; }
+    void SetDehydratorVoltage(TDehydratorVoltage v) { setStale(FSelections.DehydratorVoltage, v); }
+    int DehydratorTubeLength() const { return FSelections.DehydratorTubeLength; }
+    void SetDehydratorTubeLength(int v) { setStale(FSelections.DehydratorTubeLength, v); }
+    TPipeMount PipeMount() const { return FSelections.PipeMount; }
+    void SetPipeMount(TPipeMount v) { setAnnounced(FSelections.PipeMount, v); }
     TPartList& StandardOptions() const { return *FStandardOptions; }
     /// Copies the parts of `v`.
     void SetStandardOptions(TPartList* v) { FStandardOptions->Assign(v); }
     TPartList& StandardSpares() const { return *FStandardSpares; }
     void SetStandardSpares(TPartList* v) { FStandardSpares->Assign(v); }
-    TDeIce DeIce() const { return FDeIce; }
-    void SetDeIce(TDeIce v) { setAnnounced(FDeIce, v); }
-    TVyn2DeIceType DeIceType() const { return FDeIceType; }
-    void SetDeIceType(TVyn2DeIceType v) { setAnnounced(FDeIceType, v); }
-    int DeIceControllerCable() const { return FDeIceControllerCable; }
-    void SetDeIceControllerCable(int v) { FDeIceControllerCable = v; }
-    bool PrintToQuote() const { return FPrintToQuote; }
-    void SetPrintToQuote(bool v) { FPrintToQuote = v; }
-    const std::string& WizardFileName() const { return FWizardFileName; }
+    TDeIce DeIce() const { return FSelections.DeIce; }
+    void SetDeIce(TDeIce v) { setAnnounced(FSelections.DeIce, v); }
+    TVyn2DeIceType DeIceType() const { return FSelections.DeIceType; }
+    void SetDeIceType(TVyn2DeIceType v) { setAnnounced(FSelections.DeIceType, v); }
+    int DeIceControllerCable() const { return FSelections.DeIceControllerCable; }
+    void SetDeIceControllerCable(int v) { FSelections.DeIceControllerCable = v; }
+    bool PrintToQuote() const { return FSelections.PrintToQuote; }
+    void SetPrintToQuote(bool v) { FSelections.PrintToQuote = v; }
+    const std::string& WizardFileName() const { return FSelections.WizardFileName; }
     void SetWizardFileName(const std::string& v);
-    const std::string& QuoteFileName() const { return FQuoteFileName; }
+    const std::string& QuoteFileName() const { return FSelections.QuoteFileName; }
     void SetQuoteFileName(const std::string& v);
-    const std::string& ExcelFileName() const { return FExcelFileName; }
+    const std::string& ExcelFileName() const { return FSelections.ExcelFileName; }
     void SetExcelFileName(const std::string& v);
-    const std::string& WordFileName() const { return FWordFileName; }
+    const std::string& WordFileName() const { return FSelections.WordFileName; }
     void SetWordFileName(const std::string& v);
-    double AntennasDiscount() const { return FAntennasDiscount; }
-    void SetAntennasDiscount(double v) { setStale(FAntennasDiscount, v); }
-    double CableDiscount() const { return FCableDiscount; }
-    void SetCableDiscount(double v) { setStale(FCableDiscount, v); }
+    double AntennasDiscount() const { return FSelections.AntennasDiscount; }
+    void SetAntennasDiscount(double v) { setStale(FSelections.AntennasDiscount, v); }
+    double CableDiscount() const { return FSelections.CableDiscount; }
+    void SetCableDiscount(double v) { setStale(FSelections.CableDiscount, v); }
 
     TNotifyEvent OnAntennaChange;
     TNotifyEvent OnMotorizationChange;
@@ -389,44 +438,9 @@ private:
     TOptionsData* FOptionsData = nullptr;
     TAntennaIFLData* FAntIFL = nullptr;
 
-    TTypeApproval FTypeApproval = TTypeApproval::NotRequired;
-    TBand FBand = TBand::C;
-    TPolarization FPolarization = TPolarization::NoPolarization;
-    TVyn2IncludeMotorization FIncludeMotorization = TVyn2IncludeMotorization::Yes;
-    TVyn2MotorTracking FMotorTracking = mtNotAvailable;
-    TVynAntennaMotorization FMotorization = TVynAntennaMotorization::Motorized;
-    TMotorVoltage FMotorVoltage = mv208Volts;
-    TMotorSpeed FMotorSpeed = msFixed;
-    int FMotorCableLength = 100;
-    TVyn2MotorUpgrade FMotorUpgrade = muCannotBeUpgradedToMotorized;
-    TVyn2IncludeMotorization FAntennaHeating = TVyn2IncludeMotorization::Yes;
-    TVyn2FeedHeater FFeedHeater = fhNotAvailableForSizeAndBand;
-    TVyn2ReflectorHeater FReflectorHeater = rhHalfElectic;
-    std::array<TVyn2OptionAdd, 7> FOptions{};
-    TVyn2IncludeMotorization FInterfacilityLink = TVyn2IncludeMotorization::Yes;
-    std::array<int, 3> FCableLengths{100, 100, 100};
-    std::array<int, 3> FRunCounts{0, 0, 0};
-    TCableRunType FCableRunType = cr75Ohm;
-    int FLBandCableLength = 100;
-    int FLBandCableRuns = 0;
-    TVyn2IncludeMotorization FIncludeDehydrator = TVyn2IncludeMotorization::Yes;
-    TDehydratorVoltage FDehydratorVoltage = dv115Volts;
-    int FDehydratorTubeLength = 100;
-    TPipeMount FPipeMount = pmVerticalPipeMountAndFoot;
+    TPlannerSelections FSelections;
     std::unique_ptr<TPartList> FStandardOptions;
     std::unique_ptr<TPartList> FStandardSpares;
-    std::array<std::string, kPartNumberCount> FPartNumbers;
-    TDeIce FDeIce = diHotAirDeicing;
-    TVyn2DeIceType FDeIceType = ditWaltonElectric;
-    int FDeIceControllerCable = 100;
-    bool FPrintToQuote = false;
-    std::string FWizardFileName;
-    std::string FQuoteFileName;
-    std::string FExcelFileName;
-    std::string FWordFileName;
-    double FAntennasDiscount = 0;
-    double FCableDiscount = 0;
-
     TTypeApproved FSizeTypeApprovals;
     TSet<TVynAntennaMotorization> FSizeMotorizations;
     bool FDeIceAvailable = false;

@@ -91,9 +91,9 @@ void TVynPlannerController2::LoadPlanner(TStream& stream) {
 }
 
 void TVynPlannerController2::SavePlannerFiles() {
-    if (!FWizardFileName.empty()) SaveToFile(FWizardFileName);
-    if (TQuoteDataset* target = FQuoteDataSet; target && !FQuoteFileName.empty())
-        target->SaveQuotationFile(FQuoteFileName);
+    if (!FSelections.WizardFileName.empty()) SaveToFile(FSelections.WizardFileName);
+    if (TQuoteDataset* target = FQuoteDataSet; target && !FSelections.QuoteFileName.empty())
+        target->SaveQuotationFile(FSelections.QuoteFileName);
 }
 
 // ---- file kinds ----

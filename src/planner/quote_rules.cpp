@@ -166,19 +166,20 @@ void TVynPlannerController2::BuildQuote() {
 
 void TQuoteBuilder::Build() {
     TVynPlannerController2& p = planner_;
+    const TPlannerSelections& sel = p.FSelections;
     // The application and port of the chosen antenna or feed.
     p.FApplication = TReceiveTransmit::Unknown;
     p.FFeedPort = 0;
     if (p.IsTypeApproved()) {
         if (p.FTypeApprovedData) {
-            const int i = p.FTypeApprovedData->List()->indexOfPart(p.FPartNumbers[kAntennaSelection]);
+            const int i = p.FTypeApprovedData->List()->indexOfPart(sel.PartNumbers[kAntennaSelection]);
             if (i >= 0) {
                 p.FApplication = p.FTypeApprovedData->List()->Items(i)->FApplication;
                 p.FFeedPort = p.FTypeApprovedData->List()->Items(i)->FPort;
             }
         }
     } else if (p.FFeedData) {
-        const int i = p.FFeedData->List()->indexOfFeed(p.FPartNumbers[kFeedSystem]);
+        const int i = p.FFeedData->List()->indexOfFeed(sel.PartNumbers[kFeedSystem]);
         if (i >= 0) {
             p.FApplication = p.FFeedData->List()->Items(i)->FApplication;
             p.FFeedPort = p.FFeedData->List()->Items(i)->FPort;
@@ -204,128 +205,133 @@ void TQuoteBuilder::Build() {
 
 void TQuoteBuilder::addAntenna() {
     TVynPlannerController2& p = planner_;
-    const std::string& selection = p.FPartNumbers[kAntennaSelection];
+    const TPlannerSelections& sel = p.FSelections;
+    const std::string& selection = sel.PartNumbers[kAntennaSelection];
     if (TLOMEntry* e = p.findEntry(selection))
         if (TLOMQuoteEntry* q =
-                p.AddQuotePart(std::string(e->PartNo()), quote_groups::kAntenna, 1, p.FAntennasDiscount))
+                p.AddQuotePart(std::string(e->PartNo()), quote_groups::kAntenna, 1, sel.AntennasDiscount))
             q->SetMain(true);
     if (p.FAntennaData) {
         const int i = p.FAntennaData->List()->indexOfAntenna(selection);
         if (i >= 0) {
             const TVynAntennaData& row = *p.FAntennaData->List()->Items(i);
-            p.AddQuotePart(row.FAnchorBoltKit, quote_groups::kAntenna, 1, p.FAntennasDiscount);
-            p.AddQuotePart(row.FTemplate, quote_groups::kAntenna, 1, p.FAntennasDiscount);
+            p.AddQuotePart(row.FAnchorBoltKit, quote_groups::kAntenna, 1, sel.AntennasDiscount);
+            p.AddQuotePart(row.FTemplate, quote_groups::kAntenna, 1, sel.AntennasDiscount);
         }
     }
 }
 
 void TQuoteBuilder::addFeeds() {
     TVynPlannerController2& p = planner_;
-    if (p.FeedSelectable()) p.AddQuotePart(p.FPartNumbers[kFeedSystem], quote_groups::kFeeds, 1, p.FAntennasDiscount);
+    const TPlannerSelections& sel = p.FSelections;
+    if (p.FeedSelectable()) p.AddQuotePart(sel.PartNumbers[kFeedSystem], quote_groups::kFeeds, 1, sel.AntennasDiscount);
     if (!p.FAxisPolKitData || !p.FFeedData) return;
     auto* kits = p.FAxisPolKitData->List();
     for (int i = 0; i < kits->Count(); ++i) {
         const TAxisPolKit& kit = *kits->Items(i);
-        if (kit.FPort != p.FFeedPort || kit.FSize != p.FAntennaSize || !kit.FBands.contains(p.FBand)) continue;
-        p.AddQuotePart(kit.FXPOL, quote_groups::kFeeds, 1, p.FAntennasDiscount);
-        p.AddQuotePart(kit.FXAXIS, quote_groups::kFeeds, 1, p.FAntennasDiscount);
+        if (kit.FPort != p.FFeedPort || kit.FSize != p.FAntennaSize || !kit.FBands.contains(sel.Band)) continue;
+        p.AddQuotePart(kit.FXPOL, quote_groups::kFeeds, 1, sel.AntennasDiscount);
+        p.AddQuotePart(kit.FXAXIS, quote_groups::kFeeds, 1, sel.AntennasDiscount);
     }
 }
 
 void TQuoteBuilder::addMotorization() {
     TVynPlannerController2& p = planner_;
+    const TPlannerSelections& sel = p.FSelections;
     using M = TVyn2IncludeMotorization;
-    if (p.FIncludeMotorization == M::No && !p.UpgradeableSize()) return;
-    if (p.UpgradeableSize() && p.FIncludeMotorization == M::No && p.FMotorUpgrade == muCannotBeUpgradedToMotorized)
+    if (sel.IncludeMotorization == M::No && !p.UpgradeableSize()) return;
+    if (p.UpgradeableSize() && sel.IncludeMotorization == M::No && sel.MotorUpgrade == muCannotBeUpgradedToMotorized)
         return;
-    if (!p.CanBeMotorized() && p.FMotorization != TVynAntennaMotorization::SemiFixed) return;
-    const std::string group = p.FIncludeMotorization == M::Yes ? quote_groups::kMotorization : quote_groups::kOptions;
+    if (!p.CanBeMotorized() && sel.Motorization != TVynAntennaMotorization::SemiFixed) return;
+    const std::string group = sel.IncludeMotorization == M::Yes ? quote_groups::kMotorization : quote_groups::kOptions;
     const bool mainGroup = group == quote_groups::kMotorization;
 
     if (p.FMotorData) {
-        auto speedMatches = [&p](TMotorSpeed rowSpeed) {
-            if (p.FMotorTracking != mtTracking) return rowSpeed == p.FMotorSpeed;
-            if (p.FMotorSpeed == msMedium) return rowSpeed == msMedium;
-            if (p.FMotorSpeed == msHigh) return rowSpeed == msStepTrack;
+        auto speedMatches = [&sel](TMotorSpeed rowSpeed) {
+            if (sel.MotorTracking != mtTracking) return rowSpeed == sel.MotorSpeed;
+            if (sel.MotorSpeed == msMedium) return rowSpeed == msMedium;
+            if (sel.MotorSpeed == msHigh) return rowSpeed == msStepTrack;
             return false;
         };
         auto* motors = p.FMotorData->List();
         for (int i = 0; i < motors->Count(); ++i) {
             const TVynMotorData& row = *motors->Items(i);
-            if (row.FSize != p.FAntennaSize || row.FVoltage != p.FMotorVoltage || !speedMatches(row.FMotorSpeed))
+            if (row.FSize != p.FAntennaSize || row.FVoltage != sel.MotorVoltage || !speedMatches(row.FMotorSpeed))
                 continue;
-            if (TLOMQuoteEntry* q = p.AddQuotePart(row.PartNo(), group, 1, p.FAntennasDiscount))
+            if (TLOMQuoteEntry* q = p.AddQuotePart(row.PartNo(), group, 1, sel.AntennasDiscount))
                 if (mainGroup) q->SetMain(true);
             break;
         }
     }
 
-    if (!p.FMotorAccess || (p.FMotorTracking != mtTracking && p.FMotorTracking != mtNonTracking)) return;
-    const bool tracking = p.FMotorTracking == mtTracking;
+    if (!p.FMotorAccess || (sel.MotorTracking != mtTracking && sel.MotorTracking != mtNonTracking)) return;
+    const bool tracking = sel.MotorTracking == mtTracking;
     auto* rows = p.FMotorAccess->List();
     for (int i = 0; i < rows->Count(); ++i) {
         const TMotorAccessData& row = *rows->Items(i);
         if (row.FSize != p.FAntennaSize || row.FSatelliteTracking != tracking) continue;
-        p.AddQuotePart(row.FLocalMotorControlKit, group, 1, p.FAntennasDiscount);
-        if (p.FPolarization != TPolarization::Circular)
-            p.AddQuotePart(row.FPolarizationDrive, group, 1, p.FAntennasDiscount);
+        p.AddQuotePart(row.FLocalMotorControlKit, group, 1, sel.AntennasDiscount);
+        if (sel.Polarization != TPolarization::Circular)
+            p.AddQuotePart(row.FPolarizationDrive, group, 1, sel.AntennasDiscount);
         if (row.FRemoteControlCable == "NOTREQUIRED") {
-            p.AddQuotePart(row.FController, group, 1, p.FAntennasDiscount);
+            p.AddQuotePart(row.FController, group, 1, sel.AntennasDiscount);
         } else if (row.FRemoteControlCable == "CCK-") {
-            p.AddQuotePart(row.FController, group, 1, p.FAntennasDiscount);
-            p.AddQuoteCablePart("CCK-(*)", "CCK-%0d", p.FAntennasDiscount, p.FMotorCableLength, group);
+            p.AddQuotePart(row.FController, group, 1, sel.AntennasDiscount);
+            p.AddQuoteCablePart("CCK-(*)", "CCK-%0d", sel.AntennasDiscount, sel.MotorCableLength, group);
         } else {
-            p.AddQuoteCablePart(row.FController + "-(*)", row.FController + "-%0d", p.FAntennasDiscount,
-                              p.FMotorCableLength, group);
+            p.AddQuoteCablePart(row.FController + "-(*)", row.FController + "-%0d", sel.AntennasDiscount,
+                              sel.MotorCableLength, group);
         }
-        p.AddQuotePart(row.FResolveKit, group, 1, p.FAntennasDiscount);
+        p.AddQuotePart(row.FResolveKit, group, 1, sel.AntennasDiscount);
     }
 }
 
 void TQuoteBuilder::addMount() {
     TVynPlannerController2& p = planner_;
-    if (!p.MountAvailable() || !p.FAntennaMount || p.FPipeMount == pmCustomerToSupplyPipeMount) return;
+    const TPlannerSelections& sel = p.FSelections;
+    if (!p.MountAvailable() || !p.FAntennaMount || sel.PipeMount == pmCustomerToSupplyPipeMount) return;
     auto* rows = p.FAntennaMount->List();
     for (int i = 0; i < rows->Count(); ++i) {
         const TAntennaMountData& row = *rows->Items(i);
-        if (row.FSize == p.FAntennaSize && row.FMountOption == p.FPipeMount)
-            p.AddQuotePart(row.FPartNo, quote_groups::kAntennaMount, 1, p.FAntennasDiscount);
+        if (row.FSize == p.FAntennaSize && row.FMountOption == sel.PipeMount)
+            p.AddQuotePart(row.FPartNo, quote_groups::kAntennaMount, 1, sel.AntennasDiscount);
     }
 }
 
 void TQuoteBuilder::addHeating() {
     TVynPlannerController2& p = planner_;
+    const TPlannerSelections& sel = p.FSelections;
     using M = TVyn2IncludeMotorization;
-    if (!p.FDeIceAvailable || p.FAntennaHeating == M::No) return;
-    const bool yes = p.FAntennaHeating == M::Yes;
+    if (!p.FDeIceAvailable || sel.AntennaHeating == M::No) return;
+    const bool yes = sel.AntennaHeating == M::Yes;
     const std::string group = yes ? quote_groups::kAntennaHeating : quote_groups::kOptions;
     const int quantity = yes ? 1 : 0;
-    const std::string& deIceOptions = p.FPartNumbers[kDeIceOptions];
+    const std::string& deIceOptions = sel.PartNumbers[kDeIceOptions];
 
     bool heaterIncluded = false;
-    if (p.FHotAirDeIceData && p.FDeIce == diHotAirDeicing) {
+    if (p.FHotAirDeIceData && sel.DeIce == diHotAirDeicing) {
         const int i = p.FHotAirDeIceData->List()->indexOfSystem(deIceOptions);
         heaterIncluded = i >= 0 && p.FHotAirDeIceData->List()->Items(i)->FFeedheater_Incl;
     }
-    if (!heaterIncluded && p.FFeedHeater == fhYes && p.FFeedHeat) {
+    if (!heaterIncluded && sel.FeedHeater == fhYes && p.FFeedHeat) {
         auto* rows = p.FFeedHeat->List();
         for (int i = 0; i < rows->Count(); ++i) {
             const TFeedHeat& row = *rows->Items(i);
-            if (row.FAntennaSize != p.FAntennaSize || !row.FBands.contains(p.FBand)) continue;
-            if (TLOMQuoteEntry* q = p.AddQuotePart(row.FPartNo, group, quantity, p.FAntennasDiscount))
+            if (row.FAntennaSize != p.FAntennaSize || !row.FBands.contains(sel.Band)) continue;
+            if (TLOMQuoteEntry* q = p.AddQuotePart(row.FPartNo, group, quantity, sel.AntennasDiscount))
                 if (yes) q->SetMain(true);
         }
     }
     const bool snowShield = p.DeIceOptionIsSnowShield();
     if (p.FAntennaSize == as24MPrimeFocusTypeApproved && snowShield) {
-        p.AddQuotePart(deIceOptions, group, quantity, p.FAntennasDiscount);
+        p.AddQuotePart(deIceOptions, group, quantity, sel.AntennasDiscount);
         const int s = p.FSnowShieldData->List()->indexOfShield(deIceOptions);
         if (s >= 0) {
             const std::string controller = p.FSnowShieldData->List()->Items(s)->FController;
-            if (TLOMQuoteEntry* q = p.AddQuotePart(controller, group, 1, p.FAntennasDiscount)) {
+            if (TLOMQuoteEntry* q = p.AddQuotePart(controller, group, 1, sel.AntennasDiscount)) {
                 q->SetPartNo(StringReplace(controller, "(*)", "%0d", true));
                 q->SetQuantity(1);
-                q->SetCableLength(p.FDeIceControllerCable);
+                q->SetCableLength(sel.DeIceControllerCable);
                 q->SetIsCable(true);
                 q->SetBaseCablePrice(kShieldCableBase);
                 q->SetPricePerFoot(kShieldCablePerFoot);
@@ -333,9 +339,9 @@ void TQuoteBuilder::addHeating() {
         }
     }
     if (!snowShield) {
-        p.AddQuotePart(deIceOptions, group, quantity, p.FAntennasDiscount);
-        if (p.FDeIce == diAntiIcingPads)
-            p.AddQuotePart(p.FPartNumbers[kAntiIceController], group, quantity, p.FAntennasDiscount);
+        p.AddQuotePart(deIceOptions, group, quantity, sel.AntennasDiscount);
+        if (sel.DeIce == diAntiIcingPads)
+            p.AddQuotePart(sel.PartNumbers[kAntiIceController], group, quantity, sel.AntennasDiscount);
     }
 }
 
@@ -365,56 +371,58 @@ void TQuoteBuilder::addStandardParts(TPartList& parts, const std::string& group,
 
 void TQuoteBuilder::addInterfacilityLink() {
     TVynPlannerController2& p = planner_;
+    const TPlannerSelections& sel = p.FSelections;
     using M = TVyn2IncludeMotorization;
-    if (!p.IsTypeApproved() && p.FPartNumbers[kFeedSystem].empty()) return;
-    if (p.FInterfacilityLink == M::No || !p.FIFLCable) return;
-    const bool yes = p.FInterfacilityLink == M::Yes;
+    if (!p.IsTypeApproved() && sel.PartNumbers[kFeedSystem].empty()) return;
+    if (sel.InterfacilityLink == M::No || !p.FIFLCable) return;
+    const bool yes = sel.InterfacilityLink == M::Yes;
     const std::string group = yes ? quote_groups::kIFL : quote_groups::kOptions;
-    auto allowed = [&p](TCableType t) {
+    auto allowed = [&p, &sel](TCableType t) {
         if (t == ctTransmit) return p.FApplication == TReceiveTransmit::TX;
-        return t == (p.FCableRunType == cr75Ohm ? ctLBand75Ohm : ctLBand50Ohm);
+        return t == (sel.CableRunType == cr75Ohm ? ctLBand75Ohm : ctLBand50Ohm);
     };
     auto* rows = p.FIFLCable->List();
     for (int i = 0; i < rows->Count(); ++i) {
         const TIFLCable& row = *rows->Items(i);
         const int type = static_cast<int>(row.FCableType);
-        if (!row.FBand.contains(p.FBand) || !allowed(row.FCableType) || p.FRunCounts.at(type) <= 0) continue;
-        int runs = p.IsTypeApproved() ? p.FFeedPort : p.FRunCounts.at(type);
+        if (!row.FBand.contains(sel.Band) || !allowed(row.FCableType) || sel.RunCounts.at(type) <= 0) continue;
+        int runs = p.IsTypeApproved() ? p.FFeedPort : sel.RunCounts.at(type);
         if (!yes) runs = 0;
-        p.AddQuotePart(row.FCable, group, yes ? p.FCableLengths.at(type) * runs : 0, p.FCableDiscount);
-        p.AddQuotePart(row.FConnector, group, runs * 2, p.FCableDiscount);
-        p.AddQuotePart(row.FTool, group, 1, p.FCableDiscount);
-        p.AddQuotePart(row.FGrounding, group, runs * 2, p.FCableDiscount);
-        p.AddQuotePart(row.FCableTie, group, runs, p.FCableDiscount);
-        p.AddQuotePart(row.FAngle_Adpapter_Kit, group, runs, p.FCableDiscount);
-        p.AddQuotePart(row.FHanger_Kit, group, runs, p.FCableDiscount);
-        p.AddQuotePart(row.FWallRoof_FeedThru, group, runs, p.FCableDiscount);
+        p.AddQuotePart(row.FCable, group, yes ? sel.CableLengths.at(type) * runs : 0, sel.CableDiscount);
+        p.AddQuotePart(row.FConnector, group, runs * 2, sel.CableDiscount);
+        p.AddQuotePart(row.FTool, group, 1, sel.CableDiscount);
+        p.AddQuotePart(row.FGrounding, group, runs * 2, sel.CableDiscount);
+        p.AddQuotePart(row.FCableTie, group, runs, sel.CableDiscount);
+        p.AddQuotePart(row.FAngle_Adpapter_Kit, group, runs, sel.CableDiscount);
+        p.AddQuotePart(row.FHanger_Kit, group, runs, sel.CableDiscount);
+        p.AddQuotePart(row.FWallRoof_FeedThru, group, runs, sel.CableDiscount);
     }
 }
 
 void TQuoteBuilder::addDehydrator() {
     TVynPlannerController2& p = planner_;
+    const TPlannerSelections& sel = p.FSelections;
     using M = TVyn2IncludeMotorization;
-    if (p.FApplication != TReceiveTransmit::TX || p.FIncludeDehydrator == M::No) return;
+    if (p.FApplication != TReceiveTransmit::TX || sel.IncludeDehydrator == M::No) return;
     if (!p.FDehydratorData || p.FDehydratorData->List()->Count() == 0) return;
     const TDehydrator& row = *p.FDehydratorData->List()->Items(0);
-    const bool yes = p.FIncludeDehydrator == M::Yes;
+    const bool yes = sel.IncludeDehydrator == M::Yes;
     const std::string group = yes ? quote_groups::kDehydrators : quote_groups::kOptions;
     const int quantity = yes ? 1 : 0;
-    const std::string& unit = p.FDehydratorVoltage == dv115Volts ? row.FDehydrator_115V : row.FDehydrator_220V;
-    if (TLOMQuoteEntry* q = p.AddQuotePart(unit, group, quantity, p.FAntennasDiscount))
+    const std::string& unit = sel.DehydratorVoltage == dv115Volts ? row.FDehydrator_115V : row.FDehydrator_220V;
+    if (TLOMQuoteEntry* q = p.AddQuotePart(unit, group, quantity, sel.AntennasDiscount))
         if (yes) q->SetMain(true);
-    if (!yes) p.AddQuotePart(row.FTubing, group, 1, p.FAntennasDiscount);
-    else if (p.FDehydratorTubeLength > 0)
-        p.AddQuotePart(row.FTubing, group, p.FDehydratorTubeLength, p.FAntennasDiscount);
+    if (!yes) p.AddQuotePart(row.FTubing, group, 1, sel.AntennasDiscount);
+    else if (sel.DehydratorTubeLength > 0)
+        p.AddQuotePart(row.FTubing, group, sel.DehydratorTubeLength, sel.AntennasDiscount);
     for (const std::string* part : {&row.FRegulator, &row.FManifold_4P, &row.FPressureInlet, &row.FDessicator})
-        p.AddQuotePart(*part, group, quantity, p.FAntennasDiscount);
+        p.AddQuotePart(*part, group, quantity, sel.AntennasDiscount);
 }
 
 std::string TVynPlannerController2::QuoteDescription() const {
-    std::string text = Format("%0s Vyn, %0s,", {AntennaSizeString(), displayText(FBand)});
+    std::string text = Format("%0s Vyn, %0s,", {AntennaSizeString(), displayText(FSelections.Band)});
     text += FApplication == TReceiveTransmit::TX ? "Transmit/Receive" : "Receive";
-    if (MotorUpgradeApplies()) text += "," + displayText(FMotorization);
+    if (MotorUpgradeApplies()) text += "," + displayText(FSelections.Motorization);
     return text;
 }
 
