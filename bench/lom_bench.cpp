@@ -5,6 +5,8 @@
 // The databases are written by gen_lom into a temporary folder on first use.
 #include <benchmark/benchmark.h>
 
+#include "bench_main.h"
+
 #include <fcntl.h>
 #include <malloc.h>
 #include <lom/lom_startup.h>
@@ -397,11 +399,4 @@ BENCHMARK(BM_ResetDiscounts)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    vyn::startLom();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return vyn::bench::runAfter(vyn::startLom, argc, argv); }

@@ -7,6 +7,8 @@
 // grows.
 #include <benchmark/benchmark.h>
 
+#include "bench_main.h"
+
 #include <filesystem>
 #include <map>
 #include <string>
@@ -85,11 +87,4 @@ BENCHMARK(BM_OpenQuotationDataset)->Arg(40000)->Unit(benchmark::kMillisecond)->U
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    vyn::startDatasets();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return vyn::bench::runAfter(vyn::startDatasets, argc, argv); }
