@@ -42,7 +42,12 @@ TDateTime fileDate(const std::string& fileName) {
 VYN_IMPLEMENT_CLASS(TQuoteList, TYarvPersistList) {}
 
 TQuoteList::TQuoteList(bool ownsItems)
-    : TYarvPersistList(ownsItems), FContactInfo(std::make_unique<TContactInformation>()) {}
+    : TYarvPersistList(ownsItems), FContactInfo(std::make_unique<TContactInformation>()) {
+    // A quotation's entries have no other owner: a list that owns them keeps
+    // owning them whatever flag the file stores, or Clear and Delete would
+    // drop entries nobody frees.
+    KeepOwningAfterRead();
+}
 
 TQuoteList::~TQuoteList() {
     FDestroying = true;
@@ -194,12 +199,7 @@ template <class F> void TQuoteList::bulkChange(F&& change) {
 }
 
 void TQuoteList::ReadItems(TStream& stream) {
-    // A quotation's entries have no other owner: a list that owns its entries
-    // keeps owning them whatever flag the file stores, or Clear and Delete
-    // would drop entries nobody frees.
-    const bool owns = OwnsItems();
     bulkChange([&] { TYarvPersistList::ReadItems(stream); });
-    if (owns) SetOwnsItems(true);
 }
 
 void TQuoteList::FreeAll() {

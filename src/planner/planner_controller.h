@@ -63,11 +63,12 @@ private:
     std::string FPartNumberText;
 };
 
-/// Owns its parts.
+/// Owns its parts, also after reading a file whose list says otherwise: the
+/// planner adds parts of its own to the lists it read.
 class TPartList : public TYarvPersistList {
     VYN_CLASS(TPartList)
 public:
-    TPartList() : TYarvPersistList(true) {}
+    TPartList() : TYarvPersistList(true) { KeepOwningAfterRead(); }
     TPart* Items(int index) const { return ItemAs<TPart>(index); }
     /// Copies every part (with its entry link) of another part list.
     void Assign(const TPersistent* source) override;

@@ -164,6 +164,40 @@ TEST_F(PlannerFileTest, NothingOfAnEarlierPlannerSurvivesTheNextRead) {
     EXPECT_EQ(afterA, imageOf(fresh));
 }
 
+TEST_F(PlannerFileTest, PartListsStoredAsNotOwnedStillOwnTheirParts) {
+    // Every item list of the image says "does not own its items". The part
+    // lists read that way still own their parts: the planner adds spares and
+    // options of its own to them after reading, which nothing else would free
+    // (the leak checker of the test run sees any it drops).
+    plan(planner);
+    std::string image = imageOf(planner);
+    // The items property of a list: "PL", or "Owner.PL" of a nested one, binary.
+    const std::string listStart("PL\x0A", 3);
+    int flipped = 0;
+    for (std::size_t at = image.find(listStart); at != std::string::npos; at = image.find(listStart, at + 1)) {
+        if (at == 0 || (image[at - 1] != '.' && image[at - 1] != '\x02')) continue;
+        const std::size_t flag = at + listStart.size() + 4 + 1;  // past the length and the list marker
+        ASSERT_EQ(image[flag - 1], '\x01');
+        if (image[flag] == '\x09') {
+            image[flag] = '\x08';
+            ++flipped;
+        }
+    }
+    ASSERT_GE(flipped, 2);
+
+    for (int round = 0; round < 2; ++round) {  // the second read replaces what the first left
+        TMemoryStream stream(image);
+        planner.LoadPlanner(stream);
+        for (TPartList* parts : {&planner.StandardOptions(), &planner.StandardSpares()}) {
+            EXPECT_TRUE(parts->OwnsItems());
+            EXPECT_GT(parts->Count(), 0);
+        }
+    }
+    planner.StandardSpares().Delete(0);
+    planner.StandardOptions().Clear();
+    EXPECT_EQ(planner.AntennaSize(), as37Meter);
+}
+
 TEST_F(PlannerFileTest, ReadingStoresEverySelectionAsItWasSaved) {
     // The user's way there: no motor with the upgrade, then the motor after all.
     // Read onto a new controller, the setters' side effects must not rewrite

@@ -307,6 +307,7 @@ void TYarvPersistList::LoadFromStreamSigned(TStream& stream, const std::string& 
 }
 
 void TYarvPersistList::ReadItems(TStream& stream) {
+    const bool owned = ownsItems_;
     FreeAll();
     TYarvReader reader(stream);
     reader.List = this;
@@ -317,7 +318,7 @@ void TYarvPersistList::ReadItems(TStream& stream) {
     const TStreamToken owns = tokens.ReadValue("the owns-items flag");
     if (owns.Type != vaFalse && owns.Type != vaTrue)
         tokens.Expected(owns.Offset, "the owns-items flag (False or True)", TStreamTokenizer::describe(owns.Type));
-    ownsItems_ = owns.Type == vaTrue;
+    ownsItems_ = owns.Type == vaTrue || (keepOwning_ && owned);
     while (tokens.PeekByte("an object block or the end of the list") != vaNull) {
         std::unique_ptr<TPersistent> item(reader.ReadObjectBlock(nullptr));
         Add(item.get());

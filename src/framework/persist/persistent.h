@@ -148,7 +148,8 @@ public:
     void LoadFromStreamSigned(TStream& stream, const std::string& key) override;
 
     /// The two halves of the "PL" property: reading frees every current item
-    /// (whatever the flag), takes the stored flag and fires OnChange.
+    /// (whatever the flag), takes the stored flag (see KeepOwningAfterRead) and
+    /// fires OnChange.
     virtual void ReadItems(TStream& stream);
     virtual void WriteItems(TStream& stream) const;
     virtual void Init(bool ownsItems);
@@ -201,11 +202,18 @@ public:
     /// Receives the errors of nested item reads (they are skipped either way).
     TReaderErrorHandler OnReaderError;
 
+protected:
+    /// For lists whose own code creates their items (nothing else holds them):
+    /// a list that owns its items keeps owning them after reading, whatever
+    /// flag the file stores, so items read and items added later go alike.
+    void KeepOwningAfterRead() { keepOwning_ = true; }
+
 private:
     friend class TYarvList;
     void forgetReadItem(TObject* item) { readItems_.erase(item); }
 
     bool ownsItems_ = true;
+    bool keepOwning_ = false;
     std::unique_ptr<TYarvList> items_;
     // Items that reading "PL" created while the stored flag said the list does
     // not own them: nothing else owns them, so the list frees each when it
