@@ -433,17 +433,21 @@ TLOMEntry* TVynPlannerController2::findEntry(const std::string& partNo) const {
     return i < 0 ? nullptr : FLOMData->Parts().Items(i);
 }
 
+void TVynPlannerController2::addStandardOptions(bool skipPresent) {
+    if (!FSTDOptions || !FLOMData) return;
+    auto* list = FSTDOptions->List();
+    for (int i = 0; i < list->Count(); ++i) {
+        const TSTDOptionsData& row = *list->Items(i);
+        if (row.FSize != FAntennaSize || !row.FBands.contains(FSelections.Band)) continue;
+        if (skipPresent && FStandardOptions->indexOfPartNumber(row.FPartNo) >= 0) continue;
+        if (TLOMEntry* e = findEntry(row.FPartNo)) FStandardOptions->addPart(e, quote_groups::kStandardOptions);
+    }
+}
+
 void TVynPlannerController2::rebuildStandardOptions() {
     FStandardOptions->Clear();
     if (!FLOMData) return;
-    if (FSTDOptions) {
-        auto* list = FSTDOptions->List();
-        for (int i = 0; i < list->Count(); ++i) {
-            const TSTDOptionsData& row = *list->Items(i);
-            if (row.FSize != FAntennaSize || !row.FBands.contains(FSelections.Band)) continue;
-            if (TLOMEntry* e = findEntry(row.FPartNo)) FStandardOptions->addPart(e, quote_groups::kStandardOptions);
-        }
-    }
+    addStandardOptions(false);
     if (FFeedData) {
         const int f = FFeedData->List()->indexOfFeed(FSelections.PartNumbers[kFeedSystem]);
         if (f >= 0) {
@@ -514,15 +518,7 @@ void TVynPlannerController2::applyFeed() {
 
 void TVynPlannerController2::RelinkStandardParts() {
     if (!FLOMData) return;
-    if (FSTDOptions) {
-        auto* list = FSTDOptions->List();
-        for (int i = 0; i < list->Count(); ++i) {
-            const TSTDOptionsData& row = *list->Items(i);
-            if (row.FSize != FAntennaSize || !row.FBands.contains(FSelections.Band)) continue;
-            if (FStandardOptions->indexOfPartNumber(row.FPartNo) >= 0) continue;
-            if (TLOMEntry* e = findEntry(row.FPartNo)) FStandardOptions->addPart(e, quote_groups::kStandardOptions);
-        }
-    }
+    addStandardOptions(true);
     addSpareParts(true);
     for (TPartList* list : {FStandardOptions.get(), FStandardSpares.get()})
         for (int i = 0; i < list->Count(); ++i)

@@ -404,6 +404,9 @@ private:
     void rebuildStandardOptions();
     void rebuildStandardSpares();
     void applyFeed();
+    /// Appends the standard options of the current size and band (with
+    /// `skipPresent`, those not listed yet).
+    void addStandardOptions(bool skipPresent);
     /// Appends the parts of the spares categories of the current size.
     void addSpareParts(bool skipPresent);
     /// The database entry of `partNo`; null when none or no database.
